@@ -1,0 +1,185 @@
+#include "board/board_input.h"
+
+#include <functional>
+#include <map>
+
+#include "ai/turn_driver.h"
+#include "board/file_type_commands.h"
+#include "board/lifecycle.h"
+#include "rules/attack_mode.h"
+#include "rules/details_mode.h"
+#include "rules/move_mode.h"
+#include "rules/square_input.h"
+
+namespace qm {
+namespace {
+
+using Handler = std::function<void(BoardWindow&, int)>;
+
+struct Entry {
+    Control* (*control)(BoardWindow&, int);
+    Handler handler;
+    Control* (*parentMenu)(BoardWindow&) = nullptr;  // a disabled menu disables its entries
+};
+
+template <Control BoardView::*member>
+Control* Member(BoardWindow& w, int) {
+    return &(w.v.*member);
+}
+
+template <Control BoardView::*member>
+Control* Menu(BoardWindow& w) {
+    return &(w.v.*member);
+}
+
+Control* TerrainButton(BoardWindow& w, int k) {
+    if (k < 0 || k >= kTerrainCount) {
+        return nullptr;
+    }
+    return &w.v.cmdSeeTerDet[static_cast<std::size_t>(k)];
+}
+
+template <void (*f)(BoardWindow&)>
+void Plain(BoardWindow& w, int) {
+    f(w);
+}
+
+const std::map<std::string_view, Entry>& Table() {
+    static const std::map<std::string_view, Entry> kTable = {
+        {"cmdMove", {Member<&BoardView::cmdMove>, Plain<cmdMove_Click>}},
+        {"cmdAttack", {Member<&BoardView::cmdAttack>, Plain<cmdAttack_Click>}},
+        {"cmdDoneSel", {Member<&BoardView::cmdDoneSel>, Plain<cmdDoneSel_Click>}},
+        {"cmdSquareDetails",
+         {Member<&BoardView::cmdSquareDetails>, Plain<cmdSquareDetails_Click>}},
+        {"cmdSeeTerDet", {TerrainButton, cmdSeeTerDet_Click}},
+        {"New", {Member<&BoardView::New>, Plain<New_Click>, Menu<&BoardView::File>}},
+        {"Open", {Member<&BoardView::Open>, Plain<Open_Click>, Menu<&BoardView::File>}},
+        {"mnuSave", {Member<&BoardView::mnuSave>, Plain<mnuSave_Click>, Menu<&BoardView::File>}},
+        {"mnuSaveAs",
+         {Member<&BoardView::mnuSaveAs>, Plain<mnuSaveAs_Click>, Menu<&BoardView::File>}},
+        {"mnuExit", {Member<&BoardView::mnuExit>, Plain<mnuExit_Click>, Menu<&BoardView::File>}},
+        {"mnuPeopleDetails",
+         {Member<&BoardView::mnuPeopleDetails>, Plain<mnuPeopleDetails_Click>,
+          Menu<&BoardView::mnuDetails>}},
+        {"mnuItemDetails",
+         {Member<&BoardView::mnuItemDetails>, Plain<mnuItemDetails_Click>,
+          Menu<&BoardView::mnuDetails>}},
+        {"mnuSummaryTerrain",
+         {Member<&BoardView::mnuSummaryTerrain>, Plain<mnuSummaryTerrain_Click>,
+          Menu<&BoardView::mnuDetails>}},
+        {"mnuDefaultFilepath",
+         {Member<&BoardView::mnuDefaultFilepath>, Plain<mnuDefaultFilepath_Click>,
+          Menu<&BoardView::mnuOptions>}},
+        {"mnuSummary",
+         {Member<&BoardView::mnuSummary>, Plain<mnuSummary_Click>, Menu<&BoardView::mnuOptions>}},
+        {"mnuQMK", {Member<&BoardView::mnuQMK>, Plain<mnuQMK_Click>, Menu<&BoardView::mnuOptions>}},
+        {"mnuConvertFile",
+         {Member<&BoardView::mnuConvertFile>, Plain<mnuConvertFile_Click>,
+          Menu<&BoardView::mnuTools>}},
+        {"mnuHelp", {Member<&BoardView::mnuHelp>, Plain<mnuHelp_Click>, Menu<&BoardView::Help>}},
+        {"mnuGetStarted",
+         {Member<&BoardView::mnuGetStarted>, Plain<mnuGetStarted_Click>, Menu<&BoardView::Help>}},
+    };
+    return kTable;
+}
+
+bool Usable(const Control* c) {
+    return c != nullptr && c->visible && c->enabled;
+}
+
+// Runs one event to its end; the program's end unwinds to here.
+template <typename F>
+InputResult RunEvent(BoardWindow& w, F&& body) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
+    ++w.handlerDepth;
+    try {
+        body();
+    } catch (const ProgramEnded&) {
+        --w.handlerDepth;
+        return InputResult::Ended;
+    }
+    --w.handlerDepth;
+    if (w.handlerDepth == 0 && w.tickPending && !w.ended && !w.closed) {
+        w.tickPending = false;
+        return TimerTick(w);
+    }
+    return w.ended ? InputResult::Ended : InputResult::Done;
+}
+
+}  // namespace
+
+Control* FindControl(BoardWindow& w, std::string_view name, int index) {
+    if (name == "chkItems") {
+        return index >= 1 && index <= kItemBoxes ? &w.v.chkItems[static_cast<std::size_t>(index)]
+                                                  : nullptr;
+    }
+    if (name == "lblTerrKey") {
+        return index >= 0 && index < kTerrainCount
+                   ? &w.v.lblTerrKey[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    const auto& table = Table();
+    const auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second.control(w, index);
+}
+
+InputResult ClickSquareInput(BoardWindow& w, int x, int y) {
+    if (!IsBoardSquare(x, y)) {
+        return InputResult::Unknown;
+    }
+    return RunEvent(w, [&] { lbl_Click(w, x, y); });
+}
+
+InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
+    const auto& table = Table();
+    const auto it = table.find(name);
+    if (it == table.end()) {
+        return InputResult::Unknown;
+    }
+    const Entry& entry = it->second;
+    Control* control = entry.control(w, index);
+    if (control == nullptr) {
+        return InputResult::Unknown;
+    }
+    if (!Usable(control) || (entry.parentMenu != nullptr && !Usable(entry.parentMenu(w)))) {
+        return InputResult::Refused;
+    }
+    return RunEvent(w, [&] { entry.handler(w, index); });
+}
+
+InputResult SetCheckBox(BoardWindow& w, int box, bool ticked) {
+    Control* control = FindControl(w, "chkItems", box);
+    if (control == nullptr) {
+        return InputResult::Unknown;
+    }
+    if (!Usable(control)) {
+        return InputResult::Refused;
+    }
+    return RunEvent(w, [&] { control->value = ticked ? 1 : 0; });
+}
+
+InputResult TimerTick(BoardWindow& w) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
+    if (!w.v.tmrAI.enabled) {
+        return InputResult::Refused;
+    }
+    if (w.handlerDepth > 0) {
+        w.tickPending = true;
+        return InputResult::Done;
+    }
+    return RunEvent(w, [&] { tmrAI_Timer(w); });
+}
+
+InputResult CloseWindow(BoardWindow& w) {
+    return RunEvent(w, [&] { CloseBoard(w); });
+}
+
+InputResult OpenGame(BoardWindow& w) {
+    return RunEvent(w, [&] { LoadGame(w); });
+}
+
+}  // namespace qm

@@ -1,0 +1,29 @@
+#include "board/board_window.h"
+
+namespace qm {
+
+void EndProgramNow(BoardWindow& w) {
+    w.ended = true;
+    w.closed = true;
+    w.v.tmrAI.enabled = false;
+    if (w.ports.program != nullptr) {
+        w.ports.program->EndProgram();
+    }
+    throw ProgramEnded{};
+}
+
+Answer Message(BoardWindow& w, const std::string& text, Buttons buttons, const std::string& title,
+               Icon icon) {
+    MessageRequest request;
+    request.text = text;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.title = title.empty() ? kProgramTitle : title;
+    return w.ports.dialogs->ShowMessage(request);
+}
+
+void SetStatus(BoardWindow& w, const std::string& text) {
+    w.v.lblStatus.caption = text;
+}
+
+}  // namespace qm

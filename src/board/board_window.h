@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ai/computer_plan.h"
+#include "core/board_view.h"
+#include "core/game_state.h"
+#include "core/ports/dialogs.h"
+#include "core/ports/file_type_registry.h"
+#include "core/ports/help_viewer.h"
+#include "core/ports/platform.h"
+#include "core/ports/program_control.h"
+#include "core/ports/random_source.h"
+#include "core/ports/settings_store.h"
+
+namespace qm {
+
+// The outside world as the board window sees it. Every port must be set
+// before a handler runs.
+struct BoardPorts {
+    Dialogs* dialogs = nullptr;
+    RandomSource* random = nullptr;
+    SettingsStore* settings = nullptr;
+    Platform* platform = nullptr;
+    HelpViewer* help = nullptr;
+    FileTypeRegistry* fileTypes = nullptr;
+    ProgramControl* program = nullptr;
+};
+
+// Enabled states and status saved while details mode is on.
+struct DetailsSaved {
+    bool move = true;
+    bool attack = true;
+    bool doneSel = true;
+    std::string status;
+};
+
+// The casualty choice remembers the entries its boxes stand for.
+struct CasualtyChoice {
+    bool open = false;
+    std::vector<std::uint8_t> entries;  // box k is entries[k - 1]
+};
+
+// The board window's logic: the game, its view model and the window's own
+// state. Handlers are free functions on it, named after control and event.
+struct BoardWindow {
+    GameState g;
+    BoardView v;
+    BoardPorts ports;
+    DetailsSaved detailsSaved;
+    CasualtyChoice casualty;
+    ComputerPlan plan;
+
+    int handlerDepth = 0;       // > 0 while a handler runs
+    bool tickPending = false;   // a tick arrived inside a handler
+    bool ended = false;         // the program has ended: nothing runs any more
+    bool closed = false;        // the window has closed (launcher or end)
+};
+
+// Thrown to end the program at once; caught at the event boundary.
+struct ProgramEnded {};
+
+// Ends the program now: marks the window ended and unwinds to the event
+// boundary. Never returns.
+[[noreturn]] void EndProgramNow(BoardWindow& w);
+
+// Message box helper: no title means the program's title.
+Answer Message(BoardWindow& w, const std::string& text, Buttons buttons = Buttons::OK,
+               const std::string& title = "", Icon icon = Icon::None);
+
+void SetStatus(BoardWindow& w, const std::string& text);
+
+}  // namespace qm

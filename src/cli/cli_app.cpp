@@ -1,0 +1,43 @@
+#include <functional>
+#include <map>
+
+#include "cli/commands.h"
+
+namespace qm::cli {
+namespace {
+
+constexpr const char* kUsageText =
+    "usage: quillmark-cli COMMAND [ARGS]\n"
+    "commands:\n"
+    "  scenarios                         list the scenarios (id, code, title)\n"
+    "  scenario N --json                 the state right after setting up scenario N\n"
+    "  state [--seed S] FILE --json      the state after loading a game file\n"
+    "  new-game FILE CODE NAME1 COMPUTER1 NAME2 COMPUTER2\n"
+    "                                    write a new-game file as the launcher does\n"
+    "  play [--seed S] [--json] FILE SCRIPT\n"
+    "                                    run a script of user actions on a game\n"
+    "  selfplay [OPTIONS]                computer against computer\n"
+    "see docs/cli.md\n";
+
+}  // namespace
+
+int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
+    using Command = std::function<int(const Args&, std::ostream&, std::ostream&)>;
+    static const std::map<std::string, Command> kCommands = {
+        {"scenarios", RunScenariosCommand}, {"scenario", RunScenarioCommand},
+        {"state", RunStateCommand},         {"new-game", RunNewGameCommand},
+        {"play", RunPlayCommand},           {"selfplay", RunSelfplayCommand},
+    };
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        (args.empty() ? err : out) << kUsageText;
+        return args.empty() ? kUsage : kSuccess;
+    }
+    const auto it = kCommands.find(args[0]);
+    if (it == kCommands.end()) {
+        err << "quillmark-cli: unknown command '" << args[0] << "'\n" << kUsageText;
+        return kUsage;
+    }
+    return it->second(Args(args.begin() + 1, args.end()), out, err);
+}
+
+}  // namespace qm::cli

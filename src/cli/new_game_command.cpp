@@ -1,0 +1,12 @@
+#include "cli/commands.h"
+
+namespace qm::cli {
+
+int RunNewGameCommand(const Args& args, std::ostream& out, std::ostream& err) {
+    (void)args;
+    (void)out;
+    err << "quillmark-cli: this command is not available yet\n";
+    return kFailed;
+}
+
+}  // namespace qm::cli

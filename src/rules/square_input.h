@@ -1,0 +1,11 @@
+#pragma once
+
+#include "board/board_window.h"
+
+namespace qm {
+
+// Click on cell `row` of column group `column` (lbl1..lbl18).
+void lbl_Click(BoardWindow& w, int column, int row);
+void DispatchSquareClick(BoardWindow& w);
+
+}  // namespace qm
