@@ -1,0 +1,98 @@
+#pragma once
+
+// Small fakes of the board window's ports, and a fixture that wires them.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "board/board_window.h"
+#include "core/ports/queued_random.h"
+
+namespace qm::test {
+
+// Records every question; answers from queues. A box with only OK is
+// answered OK when nothing is queued; any other unqueued box fails the test.
+class FakeDialogs : public Dialogs {
+public:
+    Answer ShowMessage(const MessageRequest& request) override;
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
+    std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override;
+
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> texts;  // nullopt = cancel
+    std::vector<MessageRequest> messages;
+    std::vector<std::string> textPrompts;
+    std::vector<FileDialogRequest> fileDialogs;
+
+    std::vector<std::string> MessageTexts() const;
+};
+
+class MemorySettings : public SettingsStore {
+public:
+    std::optional<std::string> Read(const std::string& application, const std::string& section,
+                                    const std::string& name) override;
+    bool Write(const std::string& application, const std::string& section,
+               const std::string& name, const std::string& value) override;
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
+    bool failWrites = false;
+};
+
+class FakePlatform : public Platform {
+public:
+    std::string LoginName() override { return login; }
+    std::string ProgramFolder() override { return programFolder; }
+    std::string UserDataFolder() override { return userDataFolder; }
+    bool IsFolderWritable(const std::string& folder) override;
+    std::string login = "tester";
+    std::string programFolder = "/tmp/quillmark-program";
+    std::string userDataFolder = "/tmp/quillmark-user";
+    std::vector<std::string> unwritable;
+};
+
+class FakeHelp : public HelpViewer {
+public:
+    void ShowHelpPage(const std::string& page) override { pages.push_back(page); }
+    std::vector<std::string> pages;
+};
+
+class FakeFileTypes : public FileTypeRegistry {
+public:
+    bool IsFileTypeRegistered() override { return registered; }
+    StepResult RegisterStep(Step step) override;
+    bool registered = false;
+    std::map<Step, StepResult> failures;
+    std::vector<Step> steps;
+};
+
+class FakeProgram : public ProgramControl {
+public:
+    void EndProgram() override { ++ended; }
+    void ShowLauncher(bool forOpen) override { launcherShown.push_back(forOpen); }
+    int ended = 0;
+    std::vector<bool> launcherShown;
+};
+
+// A board window with every port faked.
+struct FakeBoard {
+    FakeBoard();
+    FakeDialogs dialogs;
+    QueuedRandom random{7};
+    MemorySettings settings;
+    FakePlatform platform;
+    FakeHelp help;
+    FakeFileTypes fileTypes;
+    FakeProgram program;
+    BoardWindow w;
+
+    // Clear, standard rules, set-up and drawing, as a load does, without a
+    // game file; CurrentSide 1, status as after a load.
+    void SetUpScenario(std::uint8_t id, std::uint8_t side = 1);
+};
+
+}  // namespace qm::test
