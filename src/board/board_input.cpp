@@ -49,8 +49,7 @@ const std::map<std::string_view, Entry>& Table() {
         {"cmdMove", {Member<&BoardView::cmdMove>, Plain<cmdMove_Click>}},
         {"cmdAttack", {Member<&BoardView::cmdAttack>, Plain<cmdAttack_Click>}},
         {"cmdDoneSel", {Member<&BoardView::cmdDoneSel>, Plain<cmdDoneSel_Click>}},
-        {"cmdSquareDetails",
-         {Member<&BoardView::cmdSquareDetails>, Plain<cmdSquareDetails_Click>}},
+        {"cmdSquareDetails", {Member<&BoardView::cmdSquareDetails>, Plain<cmdSquareDetails_Click>}},
         {"cmdSeeTerDet", {TerrainButton, cmdSeeTerDet_Click}},
         {"New", {Member<&BoardView::New>, Plain<New_Click>, Menu<&BoardView::File>}},
         {"Open", {Member<&BoardView::Open>, Plain<Open_Click>, Menu<&BoardView::File>}},
@@ -113,7 +112,7 @@ InputResult RunEvent(BoardWindow& w, F&& body) {
 Control* FindControl(BoardWindow& w, std::string_view name, int index) {
     if (name == "chkItems") {
         return index >= 1 && index <= kItemBoxes ? &w.v.chkItems[static_cast<std::size_t>(index)]
-                                                  : nullptr;
+                                                 : nullptr;
     }
     if (name == "lblTerrKey") {
         return index >= 0 && index < kTerrainCount

@@ -6,7 +6,7 @@ namespace qm {
 
 // Association of ".qmk" files with the program.
 class FileTypeRegistry {
-public:
+  public:
     virtual ~FileTypeRegistry() = default;
     virtual bool IsFileTypeRegistered() = 0;
     // One step of the registration; false when it failed.
