@@ -49,7 +49,6 @@ void Form_Load(StartupForm& f) {
 
 void EnumerateModes(StartupForm& f) {
     constexpr std::size_t kMostModes = std::numeric_limits<std::uint16_t>::max();
-    constexpr std::size_t kGrowth = 10;
     f.Modes.clear();
     // A display that never says "no more" still ends at the count's limit.
     while (f.Modes.size() < kMostModes) {
@@ -57,9 +56,6 @@ void EnumerateModes(StartupForm& f) {
         const std::optional<DisplayMode> mode = f.ports.display->ListModes(number);
         if (!mode) {
             break;
-        }
-        if (f.Modes.size() == f.Modes.capacity()) {
-            f.Modes.reserve(f.Modes.capacity() + kGrowth);
         }
         f.Modes.push_back(*mode);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 #include "launcher/background_info.h"
@@ -23,6 +25,10 @@ struct ListNamesCase {
     const char* before;
     std::string expected;
 };
+
+void PrintTo(const ListNamesCase& c, std::ostream* os) {
+    *os << (c.quoted ? "quoted" : "unquoted") << " after \"" << c.before << "\"";
+}
 
 class ListNamesProse : public ::testing::TestWithParam<ListNamesCase> {};
 

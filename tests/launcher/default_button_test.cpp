@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "launcher_fixture.h"
@@ -11,6 +13,10 @@ struct FocusCase {
     const char* focus;
     const char* defaultButton;
 };
+
+void PrintTo(const FocusCase& c, std::ostream* os) {
+    *os << c.focus;
+}
 
 class DefaultButton : public LauncherTest, public ::testing::WithParamInterface<FocusCase> {
   protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "launcher/name_field.h"
 #include "launcher/windows_1252.h"
 #include "launcher_fixture.h"
@@ -19,6 +21,10 @@ struct CodePointCase {
     char32_t codePoint;
     bool held;
 };
+
+void PrintTo(const CodePointCase& c, std::ostream* os) {
+    *os << "U+" << std::hex << static_cast<unsigned>(c.codePoint);
+}
 
 class Windows1252 : public ::testing::TestWithParam<CodePointCase> {};
 
@@ -44,6 +50,10 @@ struct TextCase {
     std::string typed;
     std::string kept;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class NameFieldKeeps : public ::testing::TestWithParam<TextCase> {};
 

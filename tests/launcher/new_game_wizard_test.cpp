@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "launcher/launcher_focus.h"
@@ -18,6 +20,10 @@ struct GameNameCase {
     const char* gameName;
     const char* fileTitle;
 };
+
+void PrintTo(const GameNameCase& c, std::ostream* os) {
+    *os << "\"" << c.typed << "\"";
+}
 
 class GameNames : public LauncherTest, public ::testing::WithParamInterface<GameNameCase> {};
 
@@ -180,6 +186,10 @@ struct DoubleClickCase {
     const char* code;
 };
 
+void PrintTo(const DoubleClickCase& c, std::ostream* os) {
+    *os << "scenario " << c.scenario;
+}
+
 class ScenarioDoubleClick : public LauncherTest,
                             public ::testing::WithParamInterface<DoubleClickCase> {};
 
@@ -226,6 +236,10 @@ struct FieldCase {
     const char* text;
     bool enabled;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << "\"" << c.text << "\"";
+}
 
 class NewButtonFollowsTheField : public LauncherTest,
                                  public ::testing::WithParamInterface<FieldCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "launcher/saved_games.h"
@@ -158,6 +160,10 @@ struct FolderCase {
     bool makeFile;          // the default folder is a plain file
     const char* note;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FolderNote : public LauncherTest, public ::testing::WithParamInterface<FolderCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "startup/command_check.h"
 #include "support/fake_display.h"
 #include "support/fake_ports.h"
@@ -15,6 +17,10 @@ struct CommandCase {
     std::string fileTitle;
     std::string gamePath;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CommandLine : public ::testing::TestWithParam<CommandCase> {};
 

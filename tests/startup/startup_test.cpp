@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "startup/change_resolution.h"
 #include "startup/command_check.h"
 #include "startup/startup_form.h"
@@ -36,6 +38,10 @@ struct ScreenCase {
     std::vector<DisplayMode> modes;
     Outcome outcome;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Screen : public StartupTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -149,6 +155,10 @@ struct ChangeCase {
     int restarts;
     bool manualHelp;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Change : public StartupTest, public ::testing::WithParamInterface<ChangeCase> {};
 
