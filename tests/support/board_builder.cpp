@@ -4,7 +4,16 @@
 
 namespace qm::test {
 
+Answer StatusRecorder::ShowMessage(const MessageRequest& request) {
+    statuses.push_back(view_.status());
+    if (onMessage) {
+        onMessage(request);
+    }
+    return inner_.ShowMessage(request);
+}
+
 CraftedBoard::CraftedBoard(std::uint8_t id, std::uint8_t side, bool flat) {
+    w.ports.dialogs = &recorder;
     SetUpScenario(id, side);
     for (int u = 1; u <= kRosterSize; ++u) {
         Place(u, 0, 0);

@@ -4,6 +4,7 @@
 // terrain, then units and terrain placed where a test needs them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,31 @@ struct UnitSpec {
     std::uint8_t attack = 4;
     std::uint8_t defense = 4;
     std::int16_t special1 = 0;
+};
+
+// Answers through FakeDialogs and notes, for every message box, the status
+// line as it stood when the box opened.
+class StatusRecorder : public Dialogs {
+  public:
+    StatusRecorder(FakeDialogs& inner, const BoardView& view) : inner_(inner), view_(view) {}
+    Answer ShowMessage(const MessageRequest& request) override;
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override {
+        return inner_.AskText(prompt, title, defaultText);
+    }
+    std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override {
+        return inner_.AskSaveFile(request);
+    }
+    std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override {
+        return inner_.AskOpenFile(request);
+    }
+
+    std::vector<std::string> statuses;
+    std::function<void(const MessageRequest&)> onMessage;
+
+  private:
+    FakeDialogs& inner_;
+    const BoardView& view_;
 };
 
 class CraftedBoard : public FakeBoard {
@@ -53,6 +79,8 @@ class CraftedBoard : public FakeBoard {
     // "&Attack" and a click on the attacker's square.
     void BeginAttack(int x, int y);
     void QueueFaces(std::initializer_list<int> faces);
+
+    StatusRecorder recorder{dialogs, w.v};
 
     const std::string& Status() const { return w.v.lblStatus.caption; }
     const std::string& Text(int x, int y) const { return w.v.cell(x, y).text; }
