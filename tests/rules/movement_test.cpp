@@ -468,3 +468,52 @@ TEST(MoveBudget, TransportPiecesLendTheirMobility) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// Scenario 7's fliers are held to the boat rule like everyone else, alone
+// or not, and Done Moving never sends them back.
+TEST(Birds, FliersNeedABoatOverWater) {
+    for (const int flier : {12, 13}) {
+        for (const std::uint8_t water : {kStream, kOcean}) {
+            test::CraftedBoard b(7, 1, false);
+            ASSERT_EQ(b.Unit(flier).Special1, 811);
+            b.Place(flier, 5, 5);
+            b.SetTerrain(5, 5, kPlain);
+            b.SetTerrain(6, 5, water);
+            b.SetTerrain(5, 6, kPlain);
+            b.BeginMove(5, 5);
+            b.Click(6, 5);
+            EXPECT_EQ(b.Status(),
+                      "You can not go on water without a boat.\nPick another destination.");
+            b.Click(5, 6);
+            b.Press("cmdMove");
+            EXPECT_EQ(b.Unit(flier).Y, 6);
+            EXPECT_TRUE(b.Messages().empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// A code above 8 (only a game file can bring one) is no terrain to enter.
+TEST(TryStep, ASquareOfNoTerrainCannotBeEntered) {
+    test::CraftedBoard b;
+    b.Put(1, {"Hare", "H", 1}, 5, 5);
+    b.Put(2, {"Stoat", "ST", 2}, 6, 6);
+    b.SetTerrain(6, 5, 9);
+    b.SetTerrain(6, 6, 200);
+    EXPECT_EQ(TryStep(b.w, {5, 5}, {6, 5}, StepCostFor(b.w.g, {1}, {6, 5}), {1}, 3),
+              StepResult::Impossible);
+    EXPECT_EQ(TryStep(b.w, {5, 6}, {6, 6}, StepCostFor(b.w.g, {1}, {6, 6}), {1}, 3),
+              StepResult::Impossible);
+    EXPECT_TRUE(b.Messages().empty());
+}
+
+}  // namespace
+}  // namespace qm
