@@ -52,7 +52,9 @@ struct BoardView {
     Control Help, mnuHelp, mnuGetStarted, mnuAbout;
 
     std::string defaultButton;  // control name, "" for none
-    std::string focus;          // control name, "" for none
+    // Control name, "" for none; a member of a family carries its index in
+    // parentheses: "chkItems(1)".."chkItems(11)".
+    std::string focus;
 
     Cell& cell(int x, int y) {
         return cells.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
