@@ -132,6 +132,9 @@ InputResult ClickSquareInput(BoardWindow& w, int x, int y) {
 }
 
 InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
     const auto& table = Table();
     const auto it = table.find(name);
     if (it == table.end()) {
@@ -149,6 +152,9 @@ InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
 }
 
 InputResult SetCheckBox(BoardWindow& w, int box, bool ticked) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
     Control* control = FindControl(w, "chkItems", box);
     if (control == nullptr) {
         return InputResult::Unknown;
