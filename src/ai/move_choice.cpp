@@ -162,8 +162,7 @@ RankedSquares RankSquares(const GameState& g) {
 }
 
 std::optional<std::vector<std::uint8_t>> FirstPassingPath(const GameState& g,
-                                                          const SquareTally& source,
-                                                          Square dest) {
+                                                          const SquareTally& source, Square dest) {
     const bool hasTransport = source.InanimateCount > 0;
     const auto enterCost = [&](int x, int y) {
         const TerrainRule* rule = RuleAt(g, x, y);
@@ -180,8 +179,7 @@ std::optional<std::vector<std::uint8_t>> FirstPassingPath(const GameState& g,
         found = kinds;
         return PathVisit::Stop;
     };
-    EnumerateShortestPaths(source.X, source.Y, dest.x, dest.y, source.MobilitySum, enterCost,
-                           take);
+    EnumerateShortestPaths(source.X, source.Y, dest.x, dest.y, source.MobilitySum, enterCost, take);
     if (found) {
         const std::uint8_t across = source.X > dest.x ? kWest : kEast;
         const std::uint8_t down = source.Y < dest.y ? kSouth : kNorth;

@@ -43,7 +43,7 @@ struct SquareList {
     std::span<std::int16_t> Scores() { return std::span(scores).first(Size()); }
     std::span<const std::int16_t> Scores() const { return std::span(scores).first(Size()); }
 
-private:
+  private:
     std::size_t Size() const { return static_cast<std::size_t>(count); }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -30,7 +31,7 @@ namespace detail {
 // path through it.
 template <typename EnterCost, typename OnPath>
 class ShortestPathWalk {
-public:
+  public:
     ShortestPathWalk(int x1, int y1, int x2, int y2, int reach, EnterCost& enterCost,
                      OnPath& onPath)
         : x1_(x1),
@@ -42,8 +43,9 @@ public:
           reach_(reach),
           enterCost_(enterCost),
           onPath_(onPath) {
-        for (auto& column : deadFrom_) {
-            column.fill(INT_MAX);
+        for (int i = 0; i <= dx_ && i < kCells; ++i) {
+            auto& column = deadFrom_.at(static_cast<std::size_t>(i));
+            std::fill_n(column.begin(), std::min(dy_ + 1, kCells), INT_MAX);
         }
         path_.reserve(static_cast<std::size_t>(dx_ + dy_));
     }
@@ -54,7 +56,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr int kCells = 32;  // more than any distance on the board
 
     void Visit(int i, int j, int cost) {
@@ -92,7 +94,7 @@ private:
     const int x1_, y1_, dx_, dy_, stepX_, stepY_, reach_;
     EnterCost& enterCost_;
     OnPath& onPath_;
-    std::array<std::array<int, kCells>, kCells> deadFrom_{};
+    std::array<std::array<int, kCells>, kCells> deadFrom_;  // cells 0..dx by 0..dy used
     StepKinds path_;
     long delivered_ = 0;
     bool stopped_ = false;

@@ -17,7 +17,8 @@ void QuickSortAscending(std::span<std::int16_t> keys, std::span<Record> records,
     };
     const auto swapEntries = [&](int a, int b) {
         std::swap(key(a), key(b));
-        std::swap(records[static_cast<std::size_t>(a - 1)], records[static_cast<std::size_t>(b - 1)]);
+        std::swap(records[static_cast<std::size_t>(a - 1)],
+                  records[static_cast<std::size_t>(b - 1)]);
     };
     int i = lo;
     int j = hi;
@@ -58,7 +59,8 @@ void SortDescending(std::span<std::int16_t> keys, std::span<Record> records) {
     QuickSortAscending(keys, records, 1, n);
     for (int k = 1; k <= n / 2; ++k) {
         std::swap(keys[static_cast<std::size_t>(k - 1)], keys[static_cast<std::size_t>(n - k)]);
-        std::swap(records[static_cast<std::size_t>(k - 1)], records[static_cast<std::size_t>(n - k)]);
+        std::swap(records[static_cast<std::size_t>(k - 1)],
+                  records[static_cast<std::size_t>(n - k)]);
     }
 }
 

@@ -19,8 +19,7 @@ constexpr std::uint8_t kConfirmCasualty = 7;
 constexpr std::uint8_t kCasualtyDone = 8;
 
 bool ComputerToMove(const GameState& g) {
-    return (g.CurrentSide == 1 && g.ComputerPlays[1]) ||
-           (g.CurrentSide == 2 && g.ComputerPlays[2]);
+    return (g.CurrentSide == 1 && g.ComputerPlays[1]) || (g.CurrentSide == 2 && g.ComputerPlays[2]);
 }
 
 void StepAlong(ComputerPlan& p) {

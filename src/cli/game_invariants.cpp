@@ -55,8 +55,8 @@ std::optional<std::string> UnitCounts(const GameSnapshot& before, const BoardWin
                Counts(recount);
     }
     if (!recounted && stored != before.unitsOnBoard) {
-        return "the counts changed from " + Counts(before.unitsOnBoard) + " to " +
-               Counts(stored) + ", which is not what the board holds (" + Counts(recount) + ")";
+        return "the counts changed from " + Counts(before.unitsOnBoard) + " to " + Counts(stored) +
+               ", which is not what the board holds (" + Counts(recount) + ")";
     }
     if (!w.ended && (stored[1] == 0 || stored[2] == 0)) {
         return "a side has no unit left (" + Counts(stored) + ") but the game goes on";

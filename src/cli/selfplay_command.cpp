@@ -185,8 +185,8 @@ int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
         ScenarioSummary& row = rows.emplace_back();
         row.scenario = static_cast<std::uint8_t>(id);
         for (int k = 0; k < settings->games; ++k) {
-            const GameRecord r = PlaySelfplayGame(row.scenario, settings->seed + k,
-                                                  settings->options);
+            const GameRecord r =
+                PlaySelfplayGame(row.scenario, settings->seed + k, settings->options);
             row.Add(r);
             if (settings->verbose) {
                 out << GameLine(r) << '\n';

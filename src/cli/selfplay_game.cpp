@@ -57,7 +57,7 @@ const char* ResultName(InputResult r) {
 }
 
 class SelfplayGame {
-public:
+  public:
     SelfplayGame(std::uint8_t scenario, std::uint64_t seed, const SelfplayOptions& options)
         : board_(options, seed), w_(board_.w), options_(options) {
         record_.scenario = scenario;
@@ -81,7 +81,7 @@ public:
         return record_;
     }
 
-private:
+  private:
     bool Over() {
         if (done_) {
             return true;
@@ -133,8 +133,8 @@ private:
             return;
         }
         if (++ticksThisTurn_ > options_.tickLimit) {
-            Finish(GameEnd::Stuck, "more than " + std::to_string(options_.tickLimit) +
-                                       " ticks in one turn");
+            Finish(GameEnd::Stuck,
+                   "more than " + std::to_string(options_.tickLimit) + " ticks in one turn");
         }
     }
 

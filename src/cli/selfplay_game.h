@@ -28,12 +28,12 @@ struct GameRecord {
     std::uint8_t scenario = 0;
     std::uint64_t seed = 0;
     GameEnd end = GameEnd::Stuck;
-    std::uint8_t winner = 0;           // for Won
+    std::uint8_t winner = 0;  // for Won
     std::uint8_t firstSide = 0;
-    int turns = 0;                     // turns begun
-    std::array<int, 3> stalls{};       // "No good move!" per side
+    int turns = 0;                // turns begun
+    std::array<int, 3> stalls{};  // "No good move!" per side
     int unexpectedQuestions = 0;
-    std::string detail;                // what stuck or broke, with recent events
+    std::string detail;  // what stuck or broke, with recent events
 };
 
 // One computer-against-computer game of `scenario` from `seed`, every event

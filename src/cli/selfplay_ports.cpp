@@ -35,8 +35,8 @@ Answer SelfplayDialogs::ShowMessage(const MessageRequest& request) {
     return answer;
 }
 
-std::optional<std::string> SelfplayDialogs::AskText(const std::string& prompt,
-                                                    const std::string&, const std::string&) {
+std::optional<std::string> SelfplayDialogs::AskText(const std::string& prompt, const std::string&,
+                                                    const std::string&) {
     ++unexpectedQuestions;
     Note("input \"" + prompt + "\" -> cancelled");
     return std::nullopt;

@@ -16,7 +16,7 @@ struct SelfplayAnswers {
 // Answers every message box as SelfplayAnswers say and keeps what the game
 // showed last, for reports.
 class SelfplayDialogs : public Dialogs {
-public:
+  public:
     explicit SelfplayDialogs(SelfplayAnswers answers) : answers_(answers) {}
 
     Answer ShowMessage(const MessageRequest& request) override;
@@ -32,20 +32,20 @@ public:
     bool noGoodMoveSeen = false;  // since the flag was last cleared
     int unexpectedQuestions = 0;
 
-private:
+  private:
     SelfplayAnswers answers_;
     std::deque<std::string> recent_;
 };
 
 class SelfplayProgram : public ProgramControl {
-public:
+  public:
     void EndProgram() override { ended = true; }
     void ShowLauncher(bool) override {}
     bool ended = false;
 };
 
 class NoSettings : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string&, const std::string&,
                                     const std::string&) override {
         return std::nullopt;
@@ -57,7 +57,7 @@ public:
 };
 
 class NoPlatform : public Platform {
-public:
+  public:
     std::string LoginName() override { return "selfplay"; }
     std::string ProgramFolder() override { return ""; }
     std::string UserDataFolder() override { return ""; }
@@ -65,12 +65,12 @@ public:
 };
 
 class NoHelp : public HelpViewer {
-public:
+  public:
     void ShowHelpPage(const std::string&) override {}
 };
 
 class NoFileTypes : public FileTypeRegistry {
-public:
+  public:
     bool IsFileTypeRegistered() override { return false; }
     StepResult RegisterStep(Step) override { return StepResult{false, false}; }
 };

@@ -68,8 +68,8 @@ std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name
 
 const std::vector<std::string>& Headings() {
     static const std::vector<std::string> kHeadings = {
-        "scenario",   "games", "wins 1", "wins 2",     "stalled",  "turn limit",
-        "dead",       "stuck", "mean turns", "no move 1", "no move 2"};
+        "scenario", "games", "wins 1",     "wins 2",    "stalled",  "turn limit",
+        "dead",     "stuck", "mean turns", "no move 1", "no move 2"};
     return kHeadings;
 }
 

@@ -54,17 +54,16 @@ TEST(SquareScore, ExactInQuartersWithHalvesToEven) {
         int score;
     };
     const Case cases[] = {
-        {Tally(3, 4, 2, 1, 0), 12},  // 12.25
-        {Tally(0, 0, 0, 0, 1), 0},   // 0.5
-        {Tally(2, 0, 0, 0, 1), 2},   // 2.5
-        {Tally(3, 0, 0, 0, 1), 4},   // 3.5
-        {Tally(0, 0, 0, 1, 0), 1},   // 0.75
-        {Tally(0, 0, 1, 0, 0), 1},   // 1.25
-        {Tally(0, 1, 0, 0, 0), 2},   // 1.5
-        {Tally(1, 1, 0, 0, 0), 2},   // 2.5
-        {Tally(1, 0, 1, 1, 0), 3},   // 3
-        {Tally(0, 0, 0, 0, 0), 0},
-        {Tally(255, 255, 255, 24, 24), 986},  // 986.25
+        {Tally(3, 4, 2, 1, 0), 12},                                       // 12.25
+        {Tally(0, 0, 0, 0, 1), 0},                                        // 0.5
+        {Tally(2, 0, 0, 0, 1), 2},                                        // 2.5
+        {Tally(3, 0, 0, 0, 1), 4},                                        // 3.5
+        {Tally(0, 0, 0, 1, 0), 1},                                        // 0.75
+        {Tally(0, 0, 1, 0, 0), 1},                                        // 1.25
+        {Tally(0, 1, 0, 0, 0), 2},                                        // 1.5
+        {Tally(1, 1, 0, 0, 0), 2},                                        // 2.5
+        {Tally(1, 0, 1, 1, 0), 3},                                        // 3
+        {Tally(0, 0, 0, 0, 0), 0},  {Tally(255, 255, 255, 24, 24), 986},  // 986.25
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SquareScore(c.t), c.score)
@@ -89,8 +88,8 @@ TEST(RankSquares, TalliesInFirstMetOrderThenRanks) {
     b.Unit(2, 10, 5, 1, 1, 1);
     const int killed = b.Unit(2, 3, 3, 9, 9, 9);
     g.Units.at(killed).X = 0;  // keeps its Y: still nowhere
-    b.Boat(10, 5);  // behind enemy units: counts for them and opens an own entry
-    b.Boat(12, 6);  // alone
+    b.Boat(10, 5);             // behind enemy units: counts for them and opens an own entry
+    b.Boat(12, 6);             // alone
     b.Boat(3, 3);
 
     const RankedSquares r = RankSquares(g);
@@ -100,9 +99,9 @@ TEST(RankSquares, TalliesInFirstMetOrderThenRanks) {
                                        r.OwnSquares.Squares().end());
     EXPECT_EQ(enemy, (std::vector<SquareTally>{At(10, 5, Tally(4, 5, 3, 2, 1)),
                                                At(12, 5, Tally(2, 2, 2, 1, 0))}));
-    EXPECT_EQ(std::vector<std::int16_t>(r.EnemySquares.Scores().begin(),
-                                        r.EnemySquares.Scores().end()),
-              (std::vector<std::int16_t>{17, 8}));
+    EXPECT_EQ(
+        std::vector<std::int16_t>(r.EnemySquares.Scores().begin(), r.EnemySquares.Scores().end()),
+        (std::vector<std::int16_t>{17, 8}));
     // First met: (3, 3) 12, (10, 5) 0, (12, 6) 0; the two equal scores swap.
     EXPECT_EQ(own, (std::vector<SquareTally>{At(3, 3, Tally(3, 3, 3, 1, 1)),
                                              At(12, 6, Tally(0, 0, 0, 0, 1)),
@@ -129,9 +128,9 @@ struct ThresholdCase {
 
 TEST(PlanComputerMove, AttacksOnlyWithAMarginOfEight) {
     const ThresholdCase cases[] = {
-        {2, kPlain, 1, true},   {3, kPlain, 1, false}, {0, kForest, 2, true},
+        {2, kPlain, 1, true},    {3, kPlain, 1, false},    {0, kForest, 2, true},
         {0, kForest, 1, false},  // the forest costs 2 to enter
-        {1, kForest, 2, false}, {1, kSand, 3, true},   {2, kSand, 3, false},
+        {1, kForest, 2, false},  {1, kSand, 3, true},      {2, kSand, 3, false},
         {0, kMountain, 5, true}, {1, kMountain, 5, false},
     };
     for (const ThresholdCase& c : cases) {
@@ -140,8 +139,7 @@ TEST(PlanComputerMove, AttacksOnlyWithAMarginOfEight) {
         b.Unit(2, 5, 5, c.ownMobility, 10, 1);
         b.Unit(1, 6, 5, 1, 1, c.enemyDefense);
         b.Terrain(6, 5, c.enemyTerrain);
-        const auto expected =
-            c.attacks ? std::optional(Move(5, 5, {kEast}, true)) : std::nullopt;
+        const auto expected = c.attacks ? std::optional(Move(5, 5, {kEast}, true)) : std::nullopt;
         EXPECT_PLAN(g, expected) << "defense " << c.enemyDefense << " terrain "
                                  << int{c.enemyTerrain} << " mobility " << c.ownMobility;
     }

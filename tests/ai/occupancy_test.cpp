@@ -21,7 +21,7 @@ TEST(Occupancy, BoatsOccupyButAreNobodysEnemy) {
         bool occupied, enemyOfSide1, enemyOfSide2;
     };
     const Case cases[] = {
-        {3, 3, true, false, true},   {5, 5, true, true, false},  {7, 7, true, false, false},
+        {3, 3, true, false, true},   {5, 5, true, true, false},   {7, 7, true, false, false},
         {9, 9, false, false, false}, {4, 4, false, false, false},
     };
     for (const Case& c : cases) {

@@ -189,8 +189,8 @@ TEST(EnumerateShortestPaths, ListsEveryPassingPathWhenAskedToGoOn) {
 // For long distances the full list is too long to walk in a test; the first
 // passing path follows from the cheapest completion of every cell instead:
 // take the horizontal step whenever some path can still pass after it.
-std::optional<StepKinds> FirstPassingByCheapestCompletion(int x1, int y1, int x2, int y2,
-                                                          int reach, const CostField& f) {
+std::optional<StepKinds> FirstPassingByCheapestCompletion(int x1, int y1, int x2, int y2, int reach,
+                                                          const CostField& f) {
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
     constexpr int kNone = 1 << 20;

@@ -11,7 +11,7 @@
 namespace qm::test {
 
 class PositionBuilder {
-public:
+  public:
     explicit PositionBuilder(GameState& g, std::uint8_t side = 1) : g_(g) {
         g_.Terrain.Clear();
         InitTerrainRules(g_.TerrainRules);
@@ -28,8 +28,7 @@ public:
     int Boat(int x, int y) { return Named(Unit(0, x, y, 0, 0, 0), "Boat"); }
     int Cart(int x, int y) { return Named(Unit(0, x, y, 6, 0, 0), "Cart"); }
 
-    int UnitAt(int entry, std::uint8_t side, int x, int y, int mobility, int attack,
-               int defense) {
+    int UnitAt(int entry, std::uint8_t side, int x, int y, int mobility, int attack, int defense) {
         UnitRecord& u = g_.Units.at(static_cast<std::size_t>(entry));
         u.Name = side == 0 ? "Boat" : "Unit " + std::to_string(entry);
         u.Code = PadCode(std::to_string(entry));
@@ -55,7 +54,7 @@ public:
         }
     }
 
-private:
+  private:
     int Named(int entry, const char* name) {
         g_.Units.at(static_cast<std::size_t>(entry)).Name = name;
         return entry;

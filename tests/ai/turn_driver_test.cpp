@@ -13,7 +13,7 @@ namespace {
 // Side 1 computer-played, with one regroup of three squares east to make:
 // from (5, 5) onto the boat at (8, 5).
 class ComputerTurn : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::PositionBuilder b(w.g, 1);
         b.Unit(1, 5, 5, 3, 1, 1);
@@ -56,8 +56,8 @@ TEST_F(ComputerTurn, APlanOfThreeStepsTakesOneActionPerTick) {
         {1, 1, 5, 5, false, true, true},  // decided, Move pressed
         {2, 1, 5, 5, true, true, true},   // origin clicked
         {3, 1, 5, 5, true, true, true},   // Done Selecting
-        {3, 2, 6, 5, true, true, true},   {3, 3, 7, 5, true, true, true},
-        {4, 4, 8, 5, true, true, true},   // last square of the path
+        {3, 2, 6, 5, true, true, true},    {3, 3, 7, 5, true, true, true},
+        {4, 4, 8, 5, true, true, true},     // last square of the path
         {5, 4, 8, 5, false, false, false},  // Done Moving: the plan ends
     };
     int tick = 0;
@@ -127,7 +127,7 @@ TEST_F(ComputerTurn, NoGoodMoveLeavesTheTimerOff) {
 // Answers a message box only after trying to tick the timer from inside it,
 // as a window's nested event loop would.
 class TickingDialogs : public test::FakeDialogs {
-public:
+  public:
     explicit TickingDialogs(BoardWindow& w) : w_(w) {}
     Answer ShowMessage(const MessageRequest& request) override {
         ++depth_;
@@ -147,7 +147,7 @@ public:
     bool planActiveInside = true;
     std::vector<InputResult> tickResults;
 
-private:
+  private:
     BoardWindow& w_;
     int depth_ = 0;
 };

@@ -76,10 +76,7 @@ TEST(Invariants, EachEventIsCheckedAgainstTheRules) {
          },
          ""},
         {"a recount corrects the set-up's counts",
-         [](Position& t) {
-             t.before.unitsOnBoard[1] = 9;
-         },
-         ""},
+         [](Position& t) { t.before.unitsOnBoard[1] = 9; }, ""},
         {"a unit leaves the board", [](Position& t) { t.MoveEntry(1, 19, 3); }, "off the board"},
         {"a row outside the board", [](Position& t) { t.MoveEntry(1, 3, 0); }, "off the board"},
         {"a killed unit comes back",
@@ -88,8 +85,7 @@ TEST(Invariants, EachEventIsCheckedAgainstTheRules) {
          },
          "came back"},
         {"a unit dies without a recount", [](Position& t) { t.Kill(4); }, "units died"},
-        {"the counts change on their own",
-         [](Position& t) { t.w.g.UnitsOnBoard[1] = 2; },
+        {"the counts change on their own", [](Position& t) { t.w.g.UnitsOnBoard[1] = 2; },
          "counts changed"},
         {"the last unit of a side dies and the game goes on",
          [](Position& t) {

@@ -9,7 +9,8 @@
 namespace qm::cli {
 namespace {
 
-MessageRequest Box(const std::string& text, Buttons buttons, const std::string& title = "Quillmark") {
+MessageRequest Box(const std::string& text, Buttons buttons,
+                   const std::string& title = "Quillmark") {
     MessageRequest r;
     r.text = text;
     r.buttons = buttons;
@@ -18,9 +19,9 @@ MessageRequest Box(const std::string& text, Buttons buttons, const std::string& 
 }
 
 TEST(SelfplayDialogs, AnswersAsAWatchingPersonIsAsked) {
-    const MessageRequest attack = Box(
-        "You will have to initiate a direct attack to proceed.  Do you want to attack?",
-        Buttons::YesNo, "Move");
+    const MessageRequest attack =
+        Box("You will have to initiate a direct attack to proceed.  Do you want to attack?",
+            Buttons::YesNo, "Move");
     const MessageRequest warning = Box("You will lose if you try to attack this group. Continue?",
                                        Buttons::YesNo, "Not Enough Attack Units");
     struct Case {
@@ -86,9 +87,15 @@ TEST(SelfplayCommand, HelpNamesEveryOption) {
 
 TEST(SelfplayCommand, RefusesABadCommandLine) {
     const Args cases[] = {
-        {"--games", "0"},          {"--games"},          {"--scenario", "13"},
-        {"--scenario", "x"},       {"--seed", "-1"},     {"--turn-limit", "10t"},
-        {"--direct-attack", "ok"}, {"--warning"},        {"--colour"},
+        {"--games", "0"},
+        {"--games"},
+        {"--scenario", "13"},
+        {"--scenario", "x"},
+        {"--seed", "-1"},
+        {"--turn-limit", "10t"},
+        {"--direct-attack", "ok"},
+        {"--warning"},
+        {"--colour"},
         {"extra"},
     };
     for (const Args& args : cases) {
