@@ -67,6 +67,9 @@ class SelfplayGame {
         record_.turns = 1;
         before_ = TakeSnapshot(w_.g);
         side_ = w_.g.CurrentSide;
+        if (auto broken = BrokenInvariant(before_, w_)) {
+            Finish(GameEnd::Broken, "at the start: " + *broken);
+        }
     }
 
     GameRecord Play() {
