@@ -77,7 +77,12 @@ TEST_F(ComputerTurn, ACasualtyChoiceTakesThreeMoreTicks) {
         ASSERT_EQ(TimerTick(w), InputResult::Done) << "tick " << tick;
     }
     ASSERT_EQ(w.plan.Step, 4);
-    w.v.cmdDoneSel.visible = true;  // the attack that the last step began cost a character
+    // The attack that the last step began cost a character: the choice opens
+    // with its boxes unticked.
+    w.v.cmdDoneSel.visible = true;
+    for (Control& box : w.v.chkItems) {
+        box.value = 0;
+    }
     const AfterTick ticks[] = {
         {6, 4, 8, 5, false, true, true},    // the casualty noticed, box 1 chosen
         {7, 4, 8, 5, false, true, true},    // box 1 ticked
