@@ -234,3 +234,67 @@ TEST(ChooseDeadAnimal, AlwaysTheFirstBox) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// The whole of a computer's attack that costs it a character, through the
+// real move and attack rules: skipped where those are not built in.
+TEST(ComputerAttack, ALostDirectAttackIsAnsweredWithTheFirstBox) {
+    test::FakeBoard f;
+    BoardWindow& w = f.w;
+    test::PositionBuilder b(w.g, 2);
+    b.Unit(2, 5, 5, 1, 10, 1);  // the attacker
+    b.Unit(2, 17, 9, 1, 1, 1);  // darkpaw keeps a unit after the loss
+    b.Unit(1, 6, 5, 1, 1, 2);   // brightpaw on plain: 10 - 8 >= 2
+    b.Unit(1, 1, 1, 1, 1, 1);
+    w.g.UnitsOnBoard = {0, 2, 2};
+    DrawBoard(w.v, w.g);
+    w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
+    w.g.ComputerPlays = {false, false, true};
+    w.v.tmrAI.enabled = true;
+    f.dialogs.answers.push_back(Answer::Yes);  // to the direct attack
+    f.random.Queue(0.9);                       // a roll of 5 loses
+
+    ASSERT_EQ(TimerTick(w), InputResult::Done);
+    if (w.v.cmdMove.caption == "&Move") {
+        GTEST_SKIP() << "the move rules are not part of this build";
+    }
+    for (int tick = 2; tick <= 4; ++tick) {
+        ASSERT_EQ(TimerTick(w), InputResult::Done) << "tick " << tick;
+    }
+    ASSERT_EQ(w.plan.Step, 4);
+    EXPECT_TRUE(w.v.cmdDoneSel.visible) << w.v.status();
+    EXPECT_EQ(w.v.status(), "Select the character which died in the attack.");
+    EXPECT_EQ(f.dialogs.MessageTexts(),
+              (std::vector<std::string>{
+                  "You will have to initiate a direct attack to proceed.  Do you want to attack?",
+                  "You will win if you roll a 3 or less, tie if you roll a 4, and lose if you roll "
+                  "a 5 and up. Select OK to roll",
+                  "You rolled a 5 and lost the attack."}));
+
+    ASSERT_EQ(TimerTick(w), InputResult::Done);  // the choice noticed
+    EXPECT_EQ(w.plan.Step, 6);
+    EXPECT_EQ(w.v.chkItems[1].value, 0);
+    ASSERT_EQ(TimerTick(w), InputResult::Done);  // box 1 ticked
+    EXPECT_EQ(w.plan.Step, 7);
+    EXPECT_EQ(w.v.chkItems[1].value, 1);
+    EXPECT_EQ(w.g.Units.at(1).X, 5) << "nobody dies before Done Selecting";
+    ASSERT_EQ(TimerTick(w), InputResult::Done);  // Done Selecting
+    EXPECT_EQ(w.plan.Step, 8);
+    EXPECT_FALSE(w.plan.PlanActive);
+    EXPECT_EQ(w.g.Units.at(1).X, 0) << "the attacker gave up its only character";
+    EXPECT_EQ(w.g.CurrentSide, 1);
+    EXPECT_FALSE(w.v.shpHighlight.visible);
+    EXPECT_FALSE(w.v.cmdDoneSel.visible);
+    // Leaving attack mode showed darkpaw's turn once more before passing it,
+    // which may have started the timer: its ticks on brightpaw's turn do nothing.
+    const std::size_t messages = f.dialogs.messages.size();
+    TimerTick(w);
+    EXPECT_EQ(w.plan.Step, 8);
+    EXPECT_FALSE(w.plan.PlanActive);
+    EXPECT_EQ(f.dialogs.messages.size(), messages);
+}
+
+}  // namespace
+}  // namespace qm
