@@ -184,7 +184,10 @@ InputResult CloseWindow(BoardWindow& w) {
 }
 
 InputResult OpenGame(BoardWindow& w) {
-    return RunEvent(w, [&] { LoadGame(w); });
+    return RunEvent(w, [&] {
+        DropComputerPlan(w);  // a plan belongs to the game it was made for
+        LoadGame(w);
+    });
 }
 
 }  // namespace qm
