@@ -1,6 +1,7 @@
 #include "ai/turn_driver.h"
 
 #include "ai/move_choice.h"
+#include "ai/strong_turn.h"
 #include "core/board_view.h"
 #include "rules/move_mode.h"
 #include "rules/square_input.h"
@@ -86,6 +87,11 @@ void tmrAI_Timer(BoardWindow& w) {
     if (!ComputerToMove(w.g)) {
         return;
     }
+    // A classic plan under way finishes as it began.
+    if (!w.plan.PlanActive && StrongPlaysNow(w)) {
+        StrongTimerTick(w);
+        return;
+    }
     w.v.tmrAI.enabled = false;
     if (w.plan.PlanActive) {
         ComputerStep(w);
@@ -141,6 +147,7 @@ std::uint8_t ChooseDeadAnimal(BoardWindow& w, std::uint8_t x, std::uint8_t y) {
 
 void DropComputerPlan(BoardWindow& w) {
     w.plan = ComputerPlan{};
+    DropStrongPlan(w);
     w.v.shpHighlight.visible = false;
 }
 

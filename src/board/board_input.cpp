@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "ai/computer_strength.h"
 #include "ai/turn_driver.h"
 #include "board/file_type_commands.h"
 #include "board/lifecycle.h"
@@ -72,6 +73,12 @@ const std::map<std::string_view, Entry>& Table() {
         {"mnuSummary",
          {Member<&BoardView::mnuSummary>, Plain<mnuSummary_Click>, Menu<&BoardView::mnuOptions>}},
         {"mnuQMK", {Member<&BoardView::mnuQMK>, Plain<mnuQMK_Click>, Menu<&BoardView::mnuOptions>}},
+        {"mnuStrengthClassic",
+         {Member<&BoardView::mnuStrengthClassic>, Plain<mnuStrengthClassic_Click>,
+          Menu<&BoardView::mnuOptions>}},
+        {"mnuStrengthStrong",
+         {Member<&BoardView::mnuStrengthStrong>, Plain<mnuStrengthStrong_Click>,
+          Menu<&BoardView::mnuOptions>}},
         {"mnuConvertFile",
          {Member<&BoardView::mnuConvertFile>, Plain<mnuConvertFile_Click>,
           Menu<&BoardView::mnuTools>}},

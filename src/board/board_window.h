@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/computer_plan.h"
+#include "ai/strong_plan.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
 #include "core/ports/dialogs.h"
@@ -52,6 +53,7 @@ struct BoardWindow {
     DetailsSaved detailsSaved;
     CasualtyChoice casualty;
     ComputerPlan plan;
+    StrongOpponent strong;
 
     int handlerDepth = 0;      // > 0 while a handler runs
     bool tickPending = false;  // a tick arrived inside a handler

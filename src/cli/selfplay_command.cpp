@@ -57,6 +57,16 @@ std::optional<long long> Number(const std::string& text, long long low, long lon
     return value;
 }
 
+std::optional<ComputerStrength> StrengthNamed(const std::string& text) {
+    if (text == "classic") {
+        return ComputerStrength::Classic;
+    }
+    if (text == "strong") {
+        return ComputerStrength::Strong;
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> YesNo(const std::string& text) {
     if (text == "yes") {
         return true;
@@ -136,6 +146,18 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             }
             (option == "--turn-limit" ? s.options.turnLimit : s.options.tickLimit) =
                 static_cast<int>(*n);
+        } else if (option == "--strength1" || option == "--strength2") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            const auto strength = StrengthNamed(*text);
+            if (!strength) {
+                err << "quillmark-cli selfplay: " << option << " takes classic or strong, not '"
+                    << *text << "'\n";
+                return std::nullopt;
+            }
+            s.options.strength.at(option == "--strength1" ? 1 : 2) = *strength;
         } else if (option == "--direct-attack" || option == "--warning") {
             const auto a = answer();
             if (!a) {

@@ -14,6 +14,9 @@ struct SelfplayBoard {
         : dialogs(options.answers), random(seed) {
         random.FixSeed(seed);
         w.ports = {&dialogs, &random, &settings, &platform, &help, &fileTypes, &program};
+        for (std::uint8_t side = 1; side <= 2; ++side) {
+            w.strong.sideStrength.at(side) = options.strength.at(side);
+        }
     }
     SelfplayDialogs dialogs;
     QueuedRandom random;
@@ -81,6 +84,7 @@ class SelfplayGame {
             }
         }
         record_.unexpectedQuestions = board_.dialogs.unexpectedQuestions;
+        record_.passes = w_.strong.passes;
         return record_;
     }
 

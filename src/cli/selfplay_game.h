@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ai/computer_strength.h"
 #include "cli/selfplay_ports.h"
 
 namespace qm::cli {
@@ -13,6 +14,9 @@ struct SelfplayOptions {
     int turnLimit = 400;
     int tickLimit = 200;      // ticks in one turn before the game counts as stuck
     bool passStalls = false;  // play on past "No good move!" with an empty move
+    // The computer opponent of each side, elements 1 and 2.
+    std::array<ComputerStrength, 3> strength{ComputerStrength::Classic, ComputerStrength::Classic,
+                                             ComputerStrength::Classic};
 };
 
 enum class GameEnd {
@@ -32,6 +36,7 @@ struct GameRecord {
     std::uint8_t firstSide = 0;
     int turns = 0;                // turns begun
     std::array<int, 3> stalls{};  // "No good move!" per side
+    std::array<int, 3> passes{};  // empty moves the strong opponent chose, per side
     int unexpectedQuestions = 0;
     std::string detail;  // what stuck or broke, with recent events
 };

@@ -69,6 +69,10 @@ BoardView::BoardView() {
     mnuDefaultFilepath = MenuEntry("Default &Filepath");
     mnuSummary = MenuEntry("&Display Summary");
     mnuQMK = MenuEntry("Add and Remove the &QMK Filetype");
+    mnuStrength = MenuEntry("Computer &Strength");
+    mnuStrengthClassic = MenuEntry("&Classic");
+    mnuStrengthClassic.checked = true;
+    mnuStrengthStrong = MenuEntry("&Strong");
     mnuTools = MenuEntry("&Tools");
     mnuConvertFile = MenuEntry("&Convert File", false);
     Help = MenuEntry("&Help");

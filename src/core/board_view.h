@@ -48,6 +48,7 @@ struct BoardView {
     Control File, New, Open, mnuSave, mnuSaveAs, mnuExit;
     Control mnuDetails, mnuPeopleDetails, mnuItemDetails, mnuSummaryTerrain;
     Control mnuOptions, mnuDefaultFilepath, mnuSummary, mnuQMK;
+    Control mnuStrength, mnuStrengthClassic, mnuStrengthStrong;  // the computer's strength
     Control mnuTools, mnuConvertFile;
     Control Help, mnuHelp, mnuGetStarted, mnuAbout;
 

@@ -1,0 +1,259 @@
+#include "ai/strong_actions.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <queue>
+
+#include "ai/strong_step.h"
+#include "rules/movement.h"
+
+namespace qm {
+namespace {
+
+constexpr int kFullSubsets = 5;  // up to this many characters every subset is tried
+constexpr std::uint16_t kNoCost = 0xFFFF;
+
+using SquareCosts = std::array<std::array<std::uint16_t, kBoardRows + 1>, kBoardColumns + 1>;
+
+std::uint16_t& CostAt(SquareCosts& c, Square s) {
+    return c.at(s.x).at(s.y);
+}
+
+// The squares of CurrentSide where a move may begin, in roster order.
+std::vector<Square> OwnSquares(const GameState& g) {
+    std::vector<Square> squares;
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+        const Square s{unit.X, unit.Y};
+        if (unit.Side != g.CurrentSide || !IsBoardSquare(s.x, s.y) ||
+            std::find(squares.begin(), squares.end(), s) != squares.end()) {
+            continue;
+        }
+        if (StartSquareCheck(g, s.x, s.y) == StartVerdict::Accepted) {
+            squares.push_back(s);
+        }
+    }
+    return squares;
+}
+
+bool HoldsOwn(const GameState& g, Square s) {
+    const SquareOccupants there = LocationOfPeople(g, s.x, s.y);
+    return there.living > 0 && g.Units.at(there.entries.front()).Side == g.CurrentSide;
+}
+
+bool HoldsEnemy(const GameState& g, Square s) {
+    const SquareOccupants there = LocationOfPeople(g, s.x, s.y);
+    return there.living > 0 && g.Units.at(there.entries.front()).Side != g.CurrentSide;
+}
+
+struct SquareNeighbours {
+    std::array<Square, 4> squares{};
+    int count = 0;
+    const Square* begin() const { return squares.data(); }
+    const Square* end() const { return squares.data() + count; }
+};
+
+SquareNeighbours NeighboursOf(Square s) {
+    SquareNeighbours n;
+    const int dx[] = {0, 1, 0, -1};
+    const int dy[] = {-1, 0, 1, 0};
+    for (int k = 0; k < 4; ++k) {
+        const int x = s.x + dx[k];
+        const int y = s.y + dy[k];
+        if (IsBoardSquare(x, y)) {
+            n.squares.at(static_cast<std::size_t>(n.count++)) =
+                Square{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+        }
+    }
+    return n;
+}
+
+void AddAttacks(const GameState& g, const std::vector<Square>& own,
+                std::vector<StrongAction>& out) {
+    for (const Square from : own) {
+        for (const Square to : NeighboursOf(from)) {
+            if (HoldsOwn(g, to)) {
+                continue;  // a win would kill our own
+            }
+            const AttackForecast f = ForecastAttack(g, from, to);
+            if (f.verdict != AttackVerdict::Burns && f.verdict != AttackVerdict::Rolls) {
+                continue;
+            }
+            if (f.verdict == AttackVerdict::Rolls && !HoldsEnemy(g, to)) {
+                continue;
+            }
+            StrongAction a;
+            a.kind = StrongActionKind::Attack;
+            a.from = from;
+            a.target = to;
+            a.forecast = f;
+            out.push_back(std::move(a));
+        }
+    }
+}
+
+// The cheapest way for one selection out of `from`, by CheckStep: squares
+// that only let the group through and squares where the move must end.
+struct Routes {
+    SquareCosts cost{};
+    std::array<std::array<Square, kBoardRows + 1>, kBoardColumns + 1> previous{};
+    std::array<std::array<bool, kBoardRows + 1>, kBoardColumns + 1> ends{};  // the move stops there
+    std::vector<Square> reached;  // in the order first reached
+};
+
+Routes FindRoutes(const GameState& g, const std::vector<std::uint8_t>& selection, Square from) {
+    Routes r;
+    for (auto& column : r.cost) {
+        column.fill(kNoCost);
+    }
+    using Entry = std::pair<std::uint16_t, int>;  // cost, x * 16 + y
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
+    CostAt(r.cost, from) = 0;
+    frontier.push({0, from.x * 16 + from.y});
+    while (!frontier.empty()) {
+        const auto [c, key] = frontier.top();
+        frontier.pop();
+        const Square s{static_cast<std::uint8_t>(key / 16), static_cast<std::uint8_t>(key % 16)};
+        if (c != CostAt(r.cost, s)) {
+            continue;
+        }
+        if (r.ends.at(s.x).at(s.y)) {
+            continue;  // joining ends the move
+        }
+        for (const Square t : NeighboursOf(s)) {
+            const std::uint8_t step = StepCostFor(g, selection, t);
+            const int next = c + step;
+            if (t == from || next >= CostAt(r.cost, t) || next > 0xFF) {
+                continue;
+            }
+            const StepVerdict v =
+                CheckStep(g, selection, s, t, step, static_cast<std::uint8_t>(0xFF - c));
+            if (v != StepVerdict::Enters && v != StepVerdict::Joins) {
+                continue;
+            }
+            if (CostAt(r.cost, t) == kNoCost) {
+                r.reached.push_back(t);
+            }
+            CostAt(r.cost, t) = static_cast<std::uint16_t>(next);
+            r.previous.at(t.x).at(t.y) = s;
+            r.ends.at(t.x).at(t.y) = v == StepVerdict::Joins;
+            frontier.push({CostAt(r.cost, t), t.x * 16 + t.y});
+        }
+    }
+    return r;
+}
+
+std::vector<Square> PathTo(const Routes& r, Square from, Square to) {
+    std::vector<Square> path;
+    for (Square s = to; !(s == from); s = r.previous.at(s.x).at(s.y)) {
+        path.push_back(s);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The selections tried on a square: subsets of its characters, each alone
+// or with its boats and carts, only its boats, or only its carts.
+std::vector<std::vector<int>> Selections(const GameState& g,
+                                         const std::vector<std::uint8_t>& items) {
+    std::vector<int> characters, transport, boats, carts;
+    for (int k = 0; k < static_cast<int>(items.size()) && k < kItemBoxes; ++k) {
+        const UnitRecord& unit = g.Units.at(items.at(static_cast<std::size_t>(k)));
+        if (unit.IsCharacter()) {
+            characters.push_back(k);
+        } else {
+            transport.push_back(k);
+            (IsBoat(unit) ? boats : carts).push_back(k);
+        }
+    }
+    std::vector<std::vector<int>> withs = {{}};
+    for (const auto* extra : {&transport, &boats, &carts}) {
+        if (!extra->empty() && std::find(withs.begin(), withs.end(), *extra) == withs.end()) {
+            withs.push_back(*extra);
+        }
+    }
+    const int n = static_cast<int>(characters.size());
+    std::vector<unsigned> masks;
+    if (n <= kFullSubsets) {
+        for (unsigned m = (1u << n) - 1; m >= 1; --m) {
+            masks.push_back(m);
+        }
+    } else {
+        const unsigned all = (1u << n) - 1;
+        masks.push_back(all);
+        for (int k = 0; k < n; ++k) {
+            masks.push_back(all & ~(1u << k));
+            masks.push_back(1u << k);
+        }
+    }
+    std::vector<std::vector<int>> out;
+    for (unsigned m : masks) {
+        for (const auto& with : withs) {
+            std::vector<int> boxes;
+            for (int k = 0; k < n; ++k) {
+                if ((m & (1u << k)) != 0) {
+                    boxes.push_back(characters.at(static_cast<std::size_t>(k)));
+                }
+            }
+            boxes.insert(boxes.end(), with.begin(), with.end());
+            std::sort(boxes.begin(), boxes.end());
+            out.push_back(std::move(boxes));
+        }
+    }
+    return out;
+}
+
+void AddMovesFrom(const GameState& g, Square from, std::vector<StrongAction>& out) {
+    const std::vector<std::uint8_t> items = LocationOfPeople(g, from.x, from.y).entries;
+    const int shown = std::min<int>(static_cast<int>(items.size()), kItemBoxes);
+    for (const std::vector<int>& boxes : Selections(g, items)) {
+        std::vector<std::uint8_t> selection;
+        for (int k : boxes) {
+            selection.push_back(items.at(static_cast<std::size_t>(k)));
+        }
+        if (SelectionCheck(g, selection) != SelectionVerdict::Accepted) {
+            continue;
+        }
+        const std::uint8_t budget = MoveBudget(g, selection);
+        const Routes routes = FindRoutes(g, selection, from);
+        for (const Square to : routes.reached) {
+            if (routes.cost.at(to.x).at(to.y) > budget) {
+                continue;
+            }
+            StrongAction a;
+            a.kind = StrongActionKind::Move;
+            a.from = from;
+            a.selection = selection;
+            for (int k = 0; k < shown; ++k) {
+                if (std::find(boxes.begin(), boxes.end(), k) == boxes.end()) {
+                    a.untick.push_back(k + 1);
+                }
+            }
+            a.path = PathTo(routes, from, to);
+            out.push_back(std::move(a));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<StrongAction> StrongCandidates(const GameState& g) {
+    std::vector<StrongAction> out;
+    const std::vector<Square> own = OwnSquares(g);
+    if (own.empty()) {
+        return out;
+    }
+    StrongAction pass;
+    pass.kind = StrongActionKind::Pass;
+    pass.from = own.front();
+    out.push_back(pass);
+    AddAttacks(g, own, out);
+    for (const Square from : own) {
+        AddMovesFrom(g, from, out);
+    }
+    return out;
+}
+
+}  // namespace qm

@@ -1,0 +1,343 @@
+#include "ai/strong_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <queue>
+#include <utility>
+
+#include "ai/strong_odds.h"
+
+namespace qm::strong {
+namespace {
+
+constexpr int kWarningMargin = 2;
+constexpr int kThresholdDivisor = 2;
+constexpr int kMaxCharacters = 4;
+// Within the moves a way takes, a shorter way still counts for a little.
+constexpr double kShorterWay = 0.02;
+
+// What `a` would be with `b` moved onto its square.
+Group Joined(const Group& a, const Group& b) {
+    Group j = a;
+    j.attack += b.attack;
+    j.defense += b.defense;
+    j.mobility += b.mobility;
+    j.characters += b.characters;
+    j.boat = a.boat || b.boat;
+    j.value += b.value;
+    if (b.weakest < a.weakest) {
+        j.weakest = b.weakest;
+        j.weakestEntry = b.weakestEntry;
+    }
+    return j;
+}
+
+}  // namespace
+
+Evaluator::Evaluator(const Model& m, const ReachMaps& reach, bool opponentDirectAttacks,
+                     EvaluationWeights weights)
+    : m_(m), reach_(reach), opponentDirect_(opponentDirectAttacks), w_(weights) {
+    double d = 1;
+    for (double& k : discount_) {
+        k = d;
+        d *= w_.tempo;
+    }
+}
+
+AttackOdds Evaluator::Odds(const Groups& gs, const Group& attacker, const Group& target,
+                           int defense, bool warned) const {
+    AttackOdds a;
+    if (warned && attacker.attack <= defense + kWarningMargin) {
+        return a;
+    }
+    const int margin = std::max(attacker.attack - defense, 0);
+    const RollOdds odds = OddsOfThreshold(margin / kThresholdDivisor);
+    if (odds.win <= 0) {
+        return a;
+    }
+    const bool lastOfThem = gs.characters.at(target.side) <= target.characters;
+    const double worth = target.value + (lastOfThem ? w_.win : 0.0);
+    double loss = 0;
+    if (attacker.characters > 0) {
+        const bool lastOfUs = gs.characters.at(attacker.side) <= 1 && attacker.characters <= 1;
+        loss = attacker.weakest + (lastOfUs ? w_.win : 0.0);
+    }
+    a.gain = odds.win * worth - (odds.lose + kCasualtyAfterWin * odds.win) * loss;
+    a.made = a.gain > 0;
+    return a;
+}
+
+bool Evaluator::DefenseOn(const Position& p, const Group& target, std::uint8_t attackerSide,
+                          Sq square, int& defense) const {
+    const TerrainEffect* e = m_.Effect(p.terrain.at(square));
+    if (e == nullptr || !e->known) {
+        return false;
+    }
+    if (e->attackable) {
+        defense = target.defense + e->defenseBonus;
+        return true;
+    }
+    // Our groups do not count on a square the other side's attacks cannot
+    // reach by the Attack button alone: a person can always run a move into
+    // it, and a game where both sides sit out of reach never ends.
+    if (attackerSide == m_.enemy && e->directAttackable) {
+        defense = target.defense + e->directDefenseBonus;
+        return true;
+    }
+    return false;
+}
+
+double Evaluator::Pull(const Group& from, const Group& target, int defense) const {
+    const int margin = from.attack - defense;
+    if (margin < w_.pullFrom) {
+        return 0;
+    }
+    const double share = std::min(
+        1.0, static_cast<double>(margin - w_.pullFrom) / std::max(1, w_.pullFull - w_.pullFrom));
+    return (from.side == m_.me ? w_.ourPull : w_.pull) * share * target.value;
+}
+
+// `actions` counts the attack itself; every action before it is a turn the
+// other side answers in.
+double Evaluator::Discounted(double gain, double actions) const {
+    const double waits = actions - 1;
+    if (actions < 1 || waits > w_.horizon) {
+        return 0;
+    }
+    const auto whole = static_cast<std::size_t>(waits);
+    return gain * discount_.at(std::min(whole, discount_.size() - 1)) *
+           (1 - kShorterWay * (waits - static_cast<double>(whole)));
+}
+
+// The best attack `from` can make on `target`, now or after moving up to it,
+// as if `from`'s side had the move.
+double Evaluator::Threat(const Position& p, const Groups& gs, const Group& from,
+                         const Group& target, int before) const {
+    double best = 0;
+    int defense = 0;
+    if (DefenseOn(p, target, from.side, target.square, defense)) {
+        const AttackOdds a = Odds(gs, from, target, defense, true);
+        const double pull = Pull(from, target, defense);
+        if (a.made || pull > 0) {
+            const std::uint16_t cost =
+                from.side == m_.me ? reach_.OursToNextTo(target.square, from.boat, from.square)
+                                   : reach_.TheirsToNextTo(from.square, from.boat, target.square);
+            if (cost == 0) {
+                best = Discounted(std::max(a.made ? a.gain : 0.0, pull), before + 1);
+            } else if (cost != kUnreachable && from.mobility > 0) {
+                const double moves = static_cast<double>(cost) / from.mobility;
+                best = Discounted(std::max(a.made ? a.gain : 0.0, pull),
+                                  before + 1 + std::ceil(moves) + kShorterWay * moves);
+            }
+        }
+    }
+    const TerrainEffect* e = m_.Effect(p.terrain.at(target.square));
+    // A group out of our reach where it stands must step down some time: we
+    // close in all the same.
+    if (from.side == m_.me && e != nullptr && e->known && !e->attackable && e->directAttackable) {
+        const double pull = Pull(from, target, target.defense + e->directDefenseBonus);
+        const std::uint16_t cost = reach_.OursToNextTo(target.square, from.boat, from.square);
+        if (pull > 0 && cost != kUnreachable && (cost == 0 || from.mobility > 0)) {
+            const double moves = cost == 0 ? 0.0 : static_cast<double>(cost) / from.mobility;
+            best = Discounted(pull, before + 2 + std::ceil(moves) + kShorterWay * moves);
+        }
+    }
+    if (from.side == m_.enemy && opponentDirect_ && e != nullptr && e->directAttackable) {
+        const AttackOdds a = Odds(gs, from, target, target.defense + e->directDefenseBonus, false);
+        const std::uint16_t cost = reach_.TheirsInto(from.square, from.boat, target.square);
+        if (a.made && cost != kUnreachable && from.mobility > 0) {
+            const double moves = static_cast<double>(cost) / from.mobility;
+            const double actions = std::max(1.0, std::ceil(moves)) + kShorterWay * moves;
+            best = std::max(best, Discounted(a.gain, before + actions));
+        }
+    }
+    return best;
+}
+
+bool Evaluator::ThreatenedAt(const Position& p, const Groups& gs, const Group& target,
+                             Sq square) const {
+    const std::uint8_t attackerSide = target.side == m_.me ? m_.enemy : m_.me;
+    int defense = 0;
+    if (!DefenseOn(p, target, attackerSide, square, defense)) {
+        return false;
+    }
+    const Neighbours n = NeighboursOf(square);
+    for (int k = 0; k < n.count; ++k) {
+        const Group* g = gs.At(n.squares.at(static_cast<std::size_t>(k)));
+        if (g != nullptr && g->side == attackerSide && g->characters > 0 &&
+            Odds(gs, *g, target, defense, true).made) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A walk over the squares the whole group reaches in one move: through
+// empty squares and squares of boats and carts, into squares of its own
+// side where it may join.
+bool Evaluator::CanEscape(const Position& p, const Groups& gs, const Group& target) const {
+    using Entry = std::pair<int, Sq>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> frontier;
+    std::array<int, kSquareCount> cost;
+    cost.fill(1 << 20);
+    cost.at(target.square) = 0;
+    frontier.push({0, target.square});
+    while (!frontier.empty()) {
+        const auto [c, s] = frontier.top();
+        frontier.pop();
+        if (c != cost.at(s)) {
+            continue;
+        }
+        const Neighbours n = NeighboursOf(s);
+        for (int k = 0; k < n.count; ++k) {
+            const Sq t = n.squares.at(static_cast<std::size_t>(k));
+            if (!Passable(m_, p, target.side, target.boat, t)) {
+                continue;
+            }
+            const int next = c + m_.effects.at(p.terrain.at(t)).moveCost;
+            if (next > target.mobility || next >= cost.at(t)) {
+                continue;
+            }
+            const Group* there = gs.At(t);
+            if (there != nullptr && there->characters > 0) {
+                if (there->side != target.side ||
+                    there->characters + target.characters > kMaxCharacters) {
+                    continue;
+                }
+                Group joined = Joined(*there, target);
+                joined.square = t;
+                if (!ThreatenedAt(p, gs, joined, t)) {
+                    return true;
+                }
+                continue;  // joining ends the move
+            }
+            if (!ThreatenedAt(p, gs, target, t)) {
+                return true;
+            }
+            cost.at(t) = next;
+            frontier.push({next, t});
+        }
+    }
+    return false;
+}
+
+// `g` with the strongest characters one other group of its side can bring
+// in one move, as far as four characters go; nullopt when none can come.
+std::optional<Group> Evaluator::Gathered(const Groups& gs, const Group& g) const {
+    const int room = kMaxCharacters - g.characters;
+    if (room <= 0) {
+        return std::nullopt;
+    }
+    std::optional<Group> best;
+    for (int k = 0; k < gs.count; ++k) {
+        const Group& h = gs.list.at(static_cast<std::size_t>(k));
+        if (h.side != g.side || h.square == g.square || h.characters == 0 ||
+            reach_.Between(h.side, h.boat, h.square, g.square) > h.mobility) {
+            continue;
+        }
+        std::array<std::uint8_t, kRosterSize> chosen{};
+        int n = 0;
+        for (int i = 0; i < h.memberCount; ++i) {
+            const std::uint8_t u = h.members.at(static_cast<std::size_t>(i));
+            if (m_.units.at(u).side != 0) {
+                chosen.at(static_cast<std::size_t>(n++)) = u;
+            }
+        }
+        std::sort(chosen.begin(), chosen.begin() + n, [&](std::uint8_t a, std::uint8_t b) {
+            return m_.units.at(a).attack > m_.units.at(b).attack;
+        });
+        Group j = g;
+        for (int i = 0; i < std::min(n, room); ++i) {
+            const UnitInfo& unit = m_.units.at(chosen.at(static_cast<std::size_t>(i)));
+            j.attack += unit.attack;
+            j.defense += unit.defense;
+            j.mobility += unit.mobility;
+            j.value += unit.value;
+            ++j.characters;
+            if (unit.value < j.weakest) {
+                j.weakest = unit.value;
+                j.weakestEntry = chosen.at(static_cast<std::size_t>(i));
+            }
+        }
+        j.boat = g.boat || h.boat;
+        if (!best || j.attack > best->attack) {
+            best = j;
+        }
+    }
+    return best;
+}
+
+// Threats count per target. The other side saves one target a turn: with
+// the move theirs, only a target that cannot get away surely falls, and of
+// the rest the second threat remains.
+double Evaluator::Pressure(const Position& p, const Groups& gs, std::uint8_t side,
+                           std::uint8_t toMove) const {
+    std::array<Group, kRosterSize> attackers{};
+    std::array<int, kRosterSize> before{};
+    int count = 0;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& from = gs.list.at(static_cast<std::size_t>(i));
+        if (from.side == side && from.characters > 0) {
+            attackers.at(static_cast<std::size_t>(count++)) = from;
+        }
+    }
+    // A group counts also with the threat it would make once the best
+    // characters within a move have joined it.
+    const int own = count;
+    for (int i = 0; i < own; ++i) {
+        if (const auto gathered = Gathered(gs, attackers.at(static_cast<std::size_t>(i)))) {
+            before.at(static_cast<std::size_t>(count)) = 1;
+            attackers.at(static_cast<std::size_t>(count++)) = *gathered;
+        }
+    }
+    std::array<double, kRosterSize> open{};
+    int n = 0;
+    double sure = 0;
+    for (int j = 0; j < gs.count; ++j) {
+        const Group& target = gs.list.at(static_cast<std::size_t>(j));
+        if (target.side == side || target.side == 0 || target.characters == 0) {
+            continue;
+        }
+        double threat = 0;
+        for (int i = 0; i < count; ++i) {
+            threat = std::max(threat, Threat(p, gs, attackers.at(static_cast<std::size_t>(i)),
+                                             target, before.at(static_cast<std::size_t>(i))));
+        }
+        if (threat > 0 && toMove != side && ThreatenedAt(p, gs, target, target.square) &&
+            !CanEscape(p, gs, target)) {
+            sure += threat;
+        } else {
+            open.at(static_cast<std::size_t>(n++)) = threat;
+        }
+    }
+    std::sort(open.begin(), open.begin() + n, std::greater<>());
+    const double first = n > 0 ? open[0] : 0.0;
+    const double second = n > 1 ? open[1] : 0.0;
+    double rest = 0;
+    for (int k = 2; k < n; ++k) {
+        rest += open.at(static_cast<std::size_t>(k));
+    }
+    if (toMove == side) {
+        return w_.notYetDone * (sure + first + w_.otherThreats * (second + rest));
+    }
+    return w_.notYetDone * (sure + std::max(second, w_.tempo * first) + w_.otherThreats * rest);
+}
+
+double Evaluator::Evaluate(const Position& p, std::uint8_t toMove) const {
+    return Evaluate(p, GroupsOf(m_, p), toMove);
+}
+
+double Evaluator::Evaluate(const Position& p, const Groups& gs, std::uint8_t toMove) const {
+    if (gs.characters.at(m_.me) == 0) {
+        return -w_.win;
+    }
+    if (gs.characters.at(m_.enemy) == 0) {
+        return w_.win;
+    }
+    const double material = gs.material.at(m_.me) - gs.material.at(m_.enemy);
+    return material + Pressure(p, gs, m_.me, toMove) - w_.fear * Pressure(p, gs, m_.enemy, toMove);
+}
+
+}  // namespace qm::strong

@@ -1,0 +1,69 @@
+#include "ai/strong_odds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "rules/combat.h"
+
+namespace qm {
+namespace {
+
+constexpr int kDieFaces = 5;
+constexpr int kWarningMargin = 2;
+constexpr int kThresholdDivisor = 2;
+
+double Faces(int count) {
+    return std::clamp(count, 0, kDieFaces) / static_cast<double>(kDieFaces);
+}
+
+bool IsBuilding(std::uint8_t terrain) {
+    return terrain == kFortress || terrain == kAbbey;
+}
+
+bool Burnable(const GameState& g, std::uint8_t terrain) {
+    return (terrain == kFortress && g.FortressName == "Duskrock") || terrain == kAbbey;
+}
+
+}  // namespace
+
+RollOdds OddsOfThreshold(int threshold) {
+    RollOdds odds;
+    odds.win = Faces(threshold - 1);
+    odds.tie = threshold >= 1 && threshold <= kDieFaces ? 1.0 / kDieFaces : 0.0;
+    odds.lose = Faces(kDieFaces - threshold);
+    return odds;
+}
+
+AttackForecast ForecastAttack(const GameState& g, Square from, Square to) {
+    AttackForecast f;
+    const SquareOccupants attackers = LocationOfPeople(g, from.x, from.y);
+    const UnitSums attackSums = SumUnits(g, attackers.entries);
+    if (attackers.count == 0 || attackSums.Attack == 0) {
+        return f;
+    }
+    if (std::abs(from.x - to.x) + std::abs(from.y - to.y) != 1) {
+        return f;
+    }
+    const std::uint8_t terrain = g.TerrainAt(to.x, to.y);
+    const SquareOccupants defenders = LocationOfPeople(g, to.x, to.y);
+    const UnitSums defenseSums = SumUnits(g, defenders.entries);
+    if (!IsBuilding(terrain) && (defenders.count == 0 || defenseSums.Attack == 0)) {
+        return f;
+    }
+    f.attack = TerrainAttackModifier(g, from, false, false, attackSums.Attack, 0).attack;
+    const TerrainModifier target =
+        TerrainAttackModifier(g, to, true, false, 0, defenseSums.Defense);
+    if (!target.allowed) {
+        return f;
+    }
+    f.defense = target.defense;
+    if (f.attack <= f.defense + kWarningMargin) {
+        f.verdict = AttackVerdict::Asks;
+        return f;
+    }
+    f.threshold = (f.attack - f.defense) / kThresholdDivisor;
+    f.verdict = Burnable(g, terrain) ? AttackVerdict::Burns : AttackVerdict::Rolls;
+    return f;
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace qm {
+
+// The chances of one roll of the five-sided die against the threshold T:
+// faces below T win, T ties, faces above T lose.
+struct RollOdds {
+    double win = 0;
+    double tie = 0;
+    double lose = 0;
+};
+RollOdds OddsOfThreshold(int threshold);
+
+// After a won roll, the second roll's 3 costs the winner a character.
+constexpr double kCasualtyAfterWin = 0.2;
+
+// What an attack begun with the Attack button would do, read from the rules
+// without touching the game.
+enum class AttackVerdict : std::uint8_t {
+    Refused,  // a status text and nothing else: no attack happens
+    Asks,     // the "Not Enough Attack Units" Yes/No question
+    Burns,    // the building burns: no roll, nobody harmed
+    Rolls,    // the die decides
+};
+
+struct AttackForecast {
+    AttackVerdict verdict = AttackVerdict::Refused;
+    std::uint8_t attack = 0;   // attack units of the attacker's square
+    std::uint8_t defense = 0;  // defense units of the target, terrain included
+    int threshold = 0;         // WinBelow, for Rolls
+};
+
+// The attack of the square `from` on the square `to`, as clicking both in
+// attack mode would decide it.
+AttackForecast ForecastAttack(const GameState& g, Square from, Square to);
+
+}  // namespace qm

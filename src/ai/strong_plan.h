@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ai/computer_strength.h"
+#include "core/game_state.h"
+
+namespace qm {
+
+// One click or press of the strong opponent's plan, one per tick.
+struct StrongStep {
+    enum class Kind : std::uint8_t {
+        ClickOrigin,      // squares are clicked with the highlight over them
+        UntickBox,        // a box of the item choice
+        ConfirmItems,     // "Done &Selecting" for the items that move
+        ClickPath,        // the next square of the move
+        DoneMoving,       // the Move button reading "Done &Moving"
+        ClickAttacker,    // the attacker's square in attack mode
+        ClickTarget,      // the square attacked: the attack is decided
+        TickCasualty,     // the box of the character given up
+        ConfirmCasualty,  // "Done &Selecting" for it
+    };
+    Kind kind = Kind::ClickOrigin;
+    Square square;
+    int box = 0;
+};
+
+// The strong opponent's turn in progress; lives outside GameState and is
+// never saved.
+struct StrongOpponent {
+    bool active = false;
+    std::vector<StrongStep> steps;
+    std::size_t next = 0;
+    bool recovering = false;  // the board did not answer as planned: end the turn safely
+    int recoverySteps = 0;
+    std::uint8_t side = 0;  // whose turn the plan is for
+    // Set for a side in computer-against-computer runs; the menu decides otherwise.
+    std::array<std::optional<ComputerStrength>, 3> sideStrength{};
+    std::array<int, 3> passes{};  // empty moves made, per side
+    // Per side: its turns in a row in which no unit was lost, and the units
+    // on the board when it last looked.
+    std::array<int, 3> quietTurns{};
+    std::array<int, 3> unitsSeen{};
+    // Per side: the positions its last moves led to, newest last.
+    std::array<std::vector<std::uint64_t>, 3> positionsMade;
+};
+
+}  // namespace qm

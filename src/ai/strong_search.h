@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ai/strong_actions.h"
+#include "ai/strong_evaluation.h"
+#include "core/game_state.h"
+
+namespace qm {
+
+struct StrongOptions {
+    // Whether the other side may run a move into our squares: a person or
+    // the classic opponent may, the strong opponent never does.
+    bool opponentDirectAttacks = true;
+    // How many of the best-looking moves are looked at again with every
+    // attack the other side could answer them with.
+    int repliesLookedAt = 12;
+    strong::EvaluationWeights weights;
+    // 0..1: how long nothing has happened on the board. A bolder opponent
+    // closes in, attacks on slimmer chances and passes less, so that a game
+    // where neither side would risk anything still comes to an end.
+    double boldness = 0;
+    // 0..1: how far it stops running from the other side's threats. Only
+    // against its own kind, which never runs a move into a square: there
+    // two careful sides could chase each other round the board for ever.
+    double fearlessness = 0;
+    // Positions this side has already brought about lately: going back to
+    // one costs a little, so that two sides answering each other the same
+    // way do not turn in a circle for ever.
+    std::vector<std::uint64_t> seen;
+    bool explain = false;  // keep every value looked at, for reports
+};
+
+// How bold the strong opponent is after `quietTurns` of its own turns in a
+// row in which no unit was lost on the board.
+double BoldnessAfter(int quietTurns);
+double FearlessnessAfter(int quietTurns);
+
+struct StrongConsidered {
+    StrongAction action;
+    double firstSight = 0;  // before the other side's answer
+    double answered = 0;    // after it; only for the actions looked at closely
+    bool lookedAt = false;
+};
+
+struct StrongChoice {
+    StrongAction action;
+    std::uint64_t after = 0;  // fingerprint of the position it leads to, for a move or pass
+    double value = 0;         // expected, after the other side's best answer
+    int candidates = 0;       // actions considered
+    std::vector<StrongConsidered> considered;  // with StrongOptions::explain
+};
+
+// The strong opponent's decision for CurrentSide: every action it may take
+// is valued with the exact chances of the die, the best of them again after
+// the other side's best answer, and the best one is taken; the empty move
+// unless something is better. Deterministic: the same game gives the same
+// choice. nullopt only when CurrentSide has no square to move from.
+std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongOptions& o = {});
+
+}  // namespace qm

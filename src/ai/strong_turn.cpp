@@ -1,0 +1,308 @@
+#include "ai/strong_turn.h"
+
+#include "ai/move_choice.h"
+#include "ai/strong_model.h"
+#include "ai/turn_driver.h"
+#include "rules/attack_mode.h"
+#include "rules/item_boxes.h"
+#include "rules/move_mode.h"
+#include "rules/movement.h"
+
+namespace qm {
+namespace {
+
+using Kind = StrongStep::Kind;
+
+constexpr const char* kMoveCaption = "&Move";
+constexpr const char* kDoneMovingCaption = "Done &Moving";
+constexpr int kMaxRecoverySteps = 24;
+constexpr std::size_t kPositionsRemembered = 12;
+
+bool Idle(const BoardWindow& w) {
+    const GameState& g = w.g;
+    return !g.MoveMode && !g.AttackMode && !g.StartChosen && !g.SelectingItems &&
+           !w.casualty.open && w.v.cmdMove.caption == kMoveCaption;
+}
+
+std::vector<StrongStep> StepsOf(const StrongAction& a) {
+    std::vector<StrongStep> steps;
+    if (a.kind == StrongActionKind::Attack) {
+        steps.push_back({Kind::ClickAttacker, a.from, 0});
+        steps.push_back({Kind::ClickTarget, a.target, 0});
+        return steps;
+    }
+    steps.push_back({Kind::ClickOrigin, a.from, 0});
+    for (int box : a.untick) {
+        steps.push_back({Kind::UntickBox, a.from, box});
+    }
+    steps.push_back({Kind::ConfirmItems, a.from, 0});
+    for (const Square s : a.path) {
+        steps.push_back({Kind::ClickPath, s, 0});
+    }
+    steps.push_back({Kind::DoneMoving, a.from, 0});
+    return steps;
+}
+
+void EndPlan(BoardWindow& w) {
+    w.strong.active = false;
+    w.strong.steps.clear();
+    w.strong.next = 0;
+    w.strong.recovering = false;
+    w.v.shpHighlight.visible = false;
+}
+
+// The casualty boxes go on the plan once the attack asks for them.
+void AfterAttack(BoardWindow& w) {
+    if (!w.casualty.open) {
+        EndPlan(w);
+        return;
+    }
+    const int box = StrongCasualtyBox(w);
+    w.strong.steps.push_back({Kind::TickCasualty, {}, box});
+    w.strong.steps.push_back({Kind::ConfirmCasualty, {}, 0});
+}
+
+bool Usable(const Control& c) {
+    return c.visible && c.enabled;
+}
+
+// Carries out one step; false when the board did not answer as planned.
+bool Perform(BoardWindow& w, const StrongStep& s) {
+    GameState& g = w.g;
+    switch (s.kind) {
+        case Kind::ClickOrigin:
+            ClickSquare(w, s.square.x, s.square.y);
+            return g.SelectingItems && g.SelectionSquare == s.square;
+        case Kind::UntickBox: {
+            Control& box = ItemBox(w, s.box);
+            if (!Usable(box)) {
+                return false;
+            }
+            box.value = 0;
+            return true;
+        }
+        case Kind::ConfirmItems:
+            cmdDoneSel_Click(w);
+            return g.MoveMode && !g.SelectingItems;
+        case Kind::ClickPath:
+            ClickSquare(w, s.square.x, s.square.y);
+            return g.Move.CurrentX == s.square.x && g.Move.CurrentY == s.square.y;
+        case Kind::DoneMoving:
+            w.v.shpHighlight.visible = false;
+            cmdMove_Click(w);
+            EndPlan(w);
+            return true;
+        case Kind::ClickAttacker:
+            ClickSquare(w, s.square.x, s.square.y);
+            return g.AttackMode && g.Attack.AttackerChosen;
+        case Kind::ClickTarget:
+            ClickSquare(w, s.square.x, s.square.y);
+            if (g.AttackMode && !w.casualty.open) {
+                return false;  // refused or asked about: nothing was decided
+            }
+            AfterAttack(w);
+            return true;
+        case Kind::TickCasualty: {
+            if (s.box < 1 || !Usable(ItemBox(w, s.box))) {
+                return false;
+            }
+            ItemBox(w, s.box).value = 1;
+            return true;
+        }
+        case Kind::ConfirmCasualty:
+            cmdDoneSel_Click(w);
+            if (w.casualty.open) {
+                return false;
+            }
+            EndPlan(w);
+            return true;
+    }
+    return false;
+}
+
+std::optional<Square> SquareToMoveFrom(const GameState& g) {
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+        if (unit.Side == g.CurrentSide && IsBoardSquare(unit.X, unit.Y) &&
+            StartSquareCheck(g, unit.X, unit.Y) == StartVerdict::Accepted) {
+            return Square{unit.X, unit.Y};
+        }
+    }
+    return std::nullopt;
+}
+
+void TickOnly(BoardWindow& w, int keep) {
+    for (int k = 1; k <= kItemBoxes; ++k) {
+        if (Usable(ItemBox(w, k))) {
+            ItemBox(w, k).value = k == keep ? 1 : 0;
+        }
+    }
+}
+
+void TickAll(BoardWindow& w) {
+    for (int k = 1; k <= kItemBoxes; ++k) {
+        if (Usable(ItemBox(w, k))) {
+            ItemBox(w, k).value = 1;
+        }
+    }
+}
+
+// One action towards the end of the turn, read from what the board shows:
+// whatever went wrong, the turn is handed on and the game never waits.
+void Recover(BoardWindow& w) {
+    GameState& g = w.g;
+    if (w.casualty.open) {
+        const int box = StrongCasualtyBox(w);
+        if (box > 0 && ItemBox(w, box).value != 1) {
+            TickOnly(w, box);
+        } else {
+            cmdDoneSel_Click(w);
+        }
+    } else if (g.AttackMode) {
+        cmdAttack_Click(w);  // before the attack is decided: retreat, then pass
+    } else if (g.SelectingItems && w.v.cmdDoneSel.visible) {
+        TickAll(w);
+        cmdDoneSel_Click(w);
+    } else if (w.v.cmdMove.caption == kDoneMovingCaption && (w.v.cmdMove.enabled || !g.MoveMode)) {
+        cmdMove_Click(w);
+    } else if (w.v.cmdMove.caption == kDoneMovingCaption) {
+        if (const auto s = SquareToMoveFrom(g)) {
+            ClickSquare(w, s->x, s->y);
+        } else {
+            cmdMove_Click(w);
+        }
+    } else {
+        cmdMove_Click(w);  // start the empty move
+    }
+}
+
+void StartTurn(BoardWindow& w) {
+    StrongOpponent& s = w.strong;
+    s.side = w.g.CurrentSide;
+    s.recovering = false;
+    s.recoverySteps = 0;
+    s.next = 0;
+    if (!Idle(w)) {
+        s.active = true;
+        s.recovering = true;  // something is under way: finish it first
+        Recover(w);
+        return;
+    }
+    const int units = w.g.UnitsOnBoard[1] + w.g.UnitsOnBoard[2];
+    if (units != s.unitsSeen.at(s.side)) {
+        s.unitsSeen.at(s.side) = units;
+        s.quietTurns.at(s.side) = 0;
+    } else {
+        ++s.quietTurns.at(s.side);
+    }
+    StrongOptions options = StrongOptionsFor(w);
+    options.boldness = BoldnessAfter(s.quietTurns.at(s.side));
+    if (!options.opponentDirectAttacks) {
+        options.fearlessness = FearlessnessAfter(s.quietTurns.at(s.side));
+    }
+    std::vector<std::uint64_t>& made = s.positionsMade.at(s.side);
+    options.seen = made;
+    const auto choice = ChooseStrongAction(w.g, options);
+    if (!choice) {
+        Message(w, kNoGoodMove);
+        return;
+    }
+    made.push_back(choice->after);
+    if (made.size() > kPositionsRemembered) {
+        made.erase(made.begin());
+    }
+    const StrongAction& a = choice->action;
+    s.steps = StepsOf(a);
+    s.active = true;
+    if (a.kind == StrongActionKind::Pass) {
+        ++s.passes.at(s.side);
+    }
+    if (a.kind == StrongActionKind::Attack) {
+        cmdAttack_Click(w);
+        s.recovering = !w.g.AttackMode;
+    } else {
+        cmdMove_Click(w);
+        s.recovering = !w.g.MoveMode;
+    }
+}
+
+void NextStep(BoardWindow& w) {
+    StrongOpponent& s = w.strong;
+    if (s.recovering || s.next >= s.steps.size()) {
+        s.recovering = true;
+        if (++s.recoverySteps > kMaxRecoverySteps) {
+            EndPlan(w);  // the board takes no action at all; nothing more to try
+            return;
+        }
+        Recover(w);
+        return;
+    }
+    const StrongStep step = s.steps.at(s.next++);
+    if (!Perform(w, step) && s.active) {
+        s.recovering = true;
+    }
+}
+
+}  // namespace
+
+bool StrongPlaysNow(const BoardWindow& w) {
+    return w.strong.active || StrengthOfSide(w, w.g.CurrentSide) == ComputerStrength::Strong;
+}
+
+StrongOptions StrongOptionsFor(const BoardWindow& w) {
+    StrongOptions o;
+    const std::uint8_t other = w.g.CurrentSide == 1 ? 2 : 1;
+    o.opponentDirectAttacks =
+        !(w.g.ComputerPlays.at(other) && StrengthOfSide(w, other) == ComputerStrength::Strong);
+    return o;
+}
+
+int StrongCasualtyBox(BoardWindow& w) {
+    int chosen = 0;
+    double least = 0;
+    const std::vector<std::uint8_t>& entries = w.casualty.entries;
+    for (int k = 1; k <= static_cast<int>(entries.size()) && k <= kItemBoxes; ++k) {
+        const UnitRecord& unit = w.g.Units.at(entries.at(static_cast<std::size_t>(k - 1)));
+        if (!unit.IsCharacter() || !Usable(ItemBox(w, k))) {
+            continue;
+        }
+        const double value = strong::UnitValue(unit);
+        if (chosen == 0 || value < least) {
+            chosen = k;
+            least = value;
+        }
+    }
+    return chosen;
+}
+
+void StrongTimerTick(BoardWindow& w) {
+    w.v.tmrAI.enabled = false;
+    if (w.g.DetailsMode) {
+        // Clicks would only show square details: wait until the person is
+        // back at the game.
+        w.v.tmrAI.enabled = true;
+        return;
+    }
+    StrongOpponent& s = w.strong;
+    if (s.active && s.side != w.g.CurrentSide) {
+        EndPlan(w);  // that turn is over: whoever plays now takes the next tick
+        w.v.tmrAI.enabled = true;
+        return;
+    }
+    if (!s.active) {
+        StartTurn(w);
+    } else {
+        NextStep(w);
+    }
+    if (s.active && s.side == w.g.CurrentSide) {
+        w.v.tmrAI.enabled = true;
+    } else if (s.active) {
+        EndPlan(w);
+    }
+}
+
+void DropStrongPlan(BoardWindow& w) {
+    EndPlan(w);
+}
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ai/strong_search.h"
+#include "board/board_window.h"
+
+namespace qm {
+
+// Whether this tick belongs to the strong opponent: its plan is under way,
+// or the side to move is played at that strength.
+bool StrongPlaysNow(const BoardWindow& w);
+
+// The strong opponent's share of a tmrAI tick: the decision, which presses
+// Move or Attack, or the next click of its plan. One action a tick, each
+// square under the highlight, all through the handlers a person uses.
+void StrongTimerTick(BoardWindow& w);
+
+// How the strong opponent sees the side it plays against.
+StrongOptions StrongOptionsFor(const BoardWindow& w);
+
+// The box of the casualty choice the strong opponent ticks: its least
+// valuable character, the first of equals; never a boat or cart. 0 when no
+// box can be ticked.
+int StrongCasualtyBox(BoardWindow& w);
+
+// Forgets the plan in progress.
+void DropStrongPlan(BoardWindow& w);
+
+}  // namespace qm
