@@ -36,9 +36,9 @@ Group Joined(const Group& a, const Group& b) {
 
 }  // namespace
 
-Evaluator::Evaluator(const Model& m, const ReachMaps& reach, bool opponentDirectAttacks,
+Evaluator::Evaluator(const Model& m, const ReachMaps& reach, Opponent opponent,
                      EvaluationWeights weights)
-    : m_(m), reach_(reach), opponentDirect_(opponentDirectAttacks), w_(weights) {
+    : m_(m), reach_(reach), opponent_(opponent), w_(weights) {
     double d = 1;
     for (double& k : discount_) {
         k = d;
@@ -91,11 +91,13 @@ bool Evaluator::DefenseOn(const Position& p, const Group& target, std::uint8_t a
 
 double Evaluator::Pull(const Group& from, const Group& target, int defense) const {
     const int margin = from.attack - defense;
-    if (margin < w_.pullFrom) {
+    const double charge = from.side == m_.me ? w_.charge : 0.0;
+    if (margin < w_.pullFrom && charge <= 0) {
         return 0;
     }
-    const double share = std::min(
-        1.0, static_cast<double>(margin - w_.pullFrom) / std::max(1, w_.pullFull - w_.pullFrom));
+    const double share =
+        std::max(charge, std::min(1.0, static_cast<double>(std::max(margin - w_.pullFrom, 0)) /
+                                           std::max(1, w_.pullFull - w_.pullFrom)));
     return (from.side == m_.me ? w_.ourPull : w_.pull) * share * target.value;
 }
 
@@ -117,7 +119,8 @@ double Evaluator::Threat(const Position& p, const Groups& gs, const Group& from,
                          const Group& target, int before) const {
     double best = 0;
     int defense = 0;
-    if (DefenseOn(p, target, from.side, target.square, defense)) {
+    const bool byAttackButton = from.side == m_.me || opponent_ != Opponent::Classic;
+    if (byAttackButton && DefenseOn(p, target, from.side, target.square, defense)) {
         const AttackOdds a = Odds(gs, from, target, defense, true);
         const double pull = Pull(from, target, defense);
         if (a.made || pull > 0) {
@@ -144,16 +147,43 @@ double Evaluator::Threat(const Position& p, const Groups& gs, const Group& from,
             best = Discounted(pull, before + 2 + std::ceil(moves) + kShorterWay * moves);
         }
     }
-    if (from.side == m_.enemy && opponentDirect_ && e != nullptr && e->directAttackable) {
-        const AttackOdds a = Odds(gs, from, target, target.defense + e->directDefenseBonus, false);
-        const std::uint16_t cost = reach_.TheirsInto(from.square, from.boat, target.square);
-        if (a.made && cost != kUnreachable && from.mobility > 0) {
-            const double moves = static_cast<double>(cost) / from.mobility;
-            const double actions = std::max(1.0, std::ceil(moves)) + kShorterWay * moves;
-            best = std::max(best, Discounted(a.gain, before + actions));
-        }
+    if (from.side == m_.enemy && opponent_ != Opponent::Strong) {
+        best = std::max(best, DirectThreat(p, gs, from, target, before));
     }
     return best;
+}
+
+bool Evaluator::ClassicAttacks(const Position& p, const Group& from, const Group& target,
+                               Sq square) const {
+    const TerrainEffect* e = m_.Effect(p.terrain.at(square));
+    return e != nullptr && e->known &&
+           from.characterAttack >= target.characterDefense + e->directDefenseBonus + 8;
+}
+
+double Evaluator::DirectThreat(const Position& p, const Groups& gs, const Group& from,
+                               const Group& target, int before) const {
+    const TerrainEffect* e = m_.Effect(p.terrain.at(target.square));
+    if (e == nullptr || !e->known || !e->directAttackable || from.mobility <= 0) {
+        return 0;
+    }
+    int mobility = from.mobility;
+    if (opponent_ == Opponent::Classic) {
+        // It attacks only with a margin of eight over the characters'
+        // defense and the terrain's, and counts only the characters'
+        // mobility.
+        if (!ClassicAttacks(p, from, target, target.square)) {
+            return 0;
+        }
+        mobility = from.characterMobility;
+    }
+    const AttackOdds a = Odds(gs, from, target, target.defense + e->directDefenseBonus, false);
+    const std::uint16_t cost = reach_.TheirsInto(from.square, from.boat, target.square);
+    if (!a.made || cost == kUnreachable || mobility <= 0) {
+        return 0;
+    }
+    const double moves = static_cast<double>(cost) / mobility;
+    const double actions = std::max(1.0, std::ceil(moves)) + kShorterWay * moves;
+    return Discounted(a.gain, before + actions);
 }
 
 bool Evaluator::ThreatenedAt(const Position& p, const Groups& gs, const Group& target,
@@ -163,11 +193,16 @@ bool Evaluator::ThreatenedAt(const Position& p, const Groups& gs, const Group& t
     if (!DefenseOn(p, target, attackerSide, square, defense)) {
         return false;
     }
+    // The classic opponent runs its move into the square, by its own rule.
+    const bool classic = attackerSide == m_.enemy && opponent_ == Opponent::Classic;
     const Neighbours n = NeighboursOf(square);
     for (int k = 0; k < n.count; ++k) {
         const Group* g = gs.At(n.squares.at(static_cast<std::size_t>(k)));
-        if (g != nullptr && g->side == attackerSide && g->characters > 0 &&
-            Odds(gs, *g, target, defense, true).made) {
+        if (g == nullptr || g->side != attackerSide || g->characters == 0) {
+            continue;
+        }
+        if (classic ? ClassicAttacks(p, *g, target, square)
+                    : Odds(gs, *g, target, defense, true).made) {
             return true;
         }
     }

@@ -28,7 +28,10 @@ struct EvaluationWeights {
     int pullFrom = -2;
     int pullFull = 8;
     double ourPull = 0.05;  // the same for our own groups
-    double fear = 1.0;      // how much the other side's threats count
+    // 0..1: a share of the pull our groups feel towards any enemy square,
+    // beatable or not.
+    double charge = 0;
+    double fear = 1.0;  // how much the other side's threats count
 };
 
 // What an attack is expected to change in material, from the attacker's
@@ -46,7 +49,7 @@ struct AttackOdds {
 // safe square within its reach counts as lost to the threat.
 class Evaluator {
   public:
-    Evaluator(const Model& m, const ReachMaps& reach, bool opponentDirectAttacks,
+    Evaluator(const Model& m, const ReachMaps& reach, Opponent opponent,
               EvaluationWeights weights = {});
 
     double Evaluate(const Position& p, std::uint8_t toMove) const;
@@ -65,7 +68,7 @@ class Evaluator {
 
     const Model& model() const { return m_; }
     const EvaluationWeights& weights() const { return w_; }
-    bool opponentDirectAttacks() const { return opponentDirect_; }
+    Opponent opponent() const { return opponent_; }
 
   private:
     double Pressure(const Position& p, const Groups& gs, std::uint8_t side,
@@ -76,6 +79,11 @@ class Evaluator {
     std::optional<Group> Gathered(const Groups& gs, const Group& g) const;
     double Pull(const Group& from, const Group& target, int defense) const;
     double Discounted(double gain, double actions) const;
+    // The classic opponent's own rule for running a move into a square.
+    bool ClassicAttacks(const Position& p, const Group& from, const Group& target, Sq square) const;
+    // What a move of `from` running into `target` would be worth to them.
+    double DirectThreat(const Position& p, const Groups& gs, const Group& from, const Group& target,
+                        int before) const;
     // The defense a target has on the square against the attacker's side,
     // and whether it can be attacked there at all.
     bool DefenseOn(const Position& p, const Group& target, std::uint8_t attackerSide, Sq square,
@@ -83,7 +91,7 @@ class Evaluator {
 
     const Model& m_;
     const ReachMaps& reach_;
-    bool opponentDirect_;
+    Opponent opponent_;
     EvaluationWeights w_;
     std::array<double, 16> discount_{};
 };

@@ -29,6 +29,7 @@ TerrainEffect EffectOf(const GameState& g, std::uint8_t code) {
     const TerrainModifier direct = TerrainAttackModifier(probe, s, true, true, 0, 0);
     e.directAttackable = direct.allowed && rule.DirectAttack;
     e.directDefenseBonus = direct.defense;
+    e.attackDown = TerrainAttackModifier(probe, s, false, true, 0, 0).attack;
     if (code == kFortress && g.FortressName == "Duskrock") {
         e.burns = true;
         e.burnsTo = kSand;
@@ -122,6 +123,9 @@ Groups GroupsOf(const Model& m, const Position& p) {
         }
         gr.side = info.side;
         ++gr.characters;
+        gr.characterAttack += info.attack;
+        gr.characterDefense += info.defense;
+        gr.characterMobility += info.mobility;
         gr.value += info.value;
         if (gr.weakestEntry == 0 || info.value < gr.weakest) {
             gr.weakest = info.value;

@@ -7,6 +7,11 @@
 
 namespace qm::strong {
 
+// Who plays the other side, as far as the strong opponent must reckon with
+// it: a person may do anything, the classic opponent follows its own fixed
+// rule, the strong opponent never runs a move into a square.
+enum class Opponent : std::uint8_t { Person, Classic, Strong };
+
 // A board square as one byte, x + 19 y, the TerrainMap's own numbering; 0 is
 // never a board square and stands for "off the board".
 using Sq = std::uint8_t;
@@ -52,6 +57,7 @@ struct TerrainEffect {
     std::uint8_t directDefenseBonus = 0;
     bool burns = false;  // an attack burns the building instead of rolling
     std::uint8_t burnsTo = 0;
+    std::uint8_t attackDown = 0;  // added to a move's attack from this square
 };
 
 // Where everything stands: the one part of a game that actions change.
@@ -84,6 +90,8 @@ struct Group {
     std::uint8_t side = 0;  // of its characters; 0 for boats and carts alone
     int attack = 0, defense = 0, mobility = 0;
     int characters = 0;
+    // The characters' own sums: what the classic opponent counts.
+    int characterAttack = 0, characterDefense = 0, characterMobility = 0;
     bool boat = false;
     double value = 0;    // of its characters
     double weakest = 0;  // the character it gives up first

@@ -1,5 +1,7 @@
 #include "ai/strong_search.h"
 
+#include "ai/move_choice.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -20,11 +22,11 @@ constexpr double kBetterThanPassing = 0.01;
 constexpr double kBoldKill = 1.0;
 constexpr double kBoldPull = 5.0;
 constexpr double kBoldPass = 3.0;
-constexpr int kQuietTurnsBeforeBoldness = 3;
-constexpr int kQuietTurnsToFullBoldness = 18;
+constexpr int kQuietTurnsBeforeBoldness = 2;
+constexpr int kQuietTurnsToFullBoldness = 10;
 constexpr double kSeenAgain = 2.0;
-constexpr int kQuietTurnsBeforeFearlessness = 10;
-constexpr int kQuietTurnsToFullFearlessness = 22;
+constexpr int kQuietTurnsBeforeFearlessness = 6;
+constexpr int kQuietTurnsToFullFearlessness = 14;
 constexpr double kMostFearless = 1.0;
 // Fully fearless, an attack that can only tie or lose is still worth this:
 // two sides that can no longer hurt each other must give something up for
@@ -103,14 +105,109 @@ std::vector<Outcome> OutcomesOf(const Model& m, const Position& p, const StrongA
     return out;
 }
 
+// The classic opponent's direct attack from `at` on our group `target`.
+void AddClassicAttack(const Model& m, const Position& p, const std::vector<std::uint8_t>& movers,
+                      Sq at, const Group& target, std::vector<Outcome>& out) {
+    const strong::TerrainEffect* e = m.Effect(p.terrain.at(target.square));
+    const strong::TerrainEffect* down = m.Effect(p.terrain.at(at));
+    int attack = down != nullptr ? down->attackDown : 0;
+    std::uint8_t first = 0;  // the box it ticks when it must give up a character
+    for (int u = 1; u <= kRosterSize; ++u) {
+        if (p.at.at(static_cast<std::size_t>(u)) == at) {
+            attack += m.units.at(static_cast<std::size_t>(u)).attack;
+            first = first == 0 ? static_cast<std::uint8_t>(u) : first;
+        }
+    }
+    const int defense =
+        std::min(attack, target.defense + (e != nullptr ? e->directDefenseBonus : 0));
+    const RollOdds odds = OddsOfThreshold((attack - defense) / 2);
+    const bool entersAfterWin = !(m.enemy == 2 && p.terrain.at(target.square) == kAbbey);
+    Position won = p;
+    strong::Kill(m, won, target.square);
+    if (entersAfterWin) {
+        for (std::uint8_t u : movers) {
+            won.at.at(u) = target.square;
+        }
+    }
+    if (odds.win > 0) {
+        Position wonAndLost = won;
+        if (first != 0) {
+            strong::KillEntry(wonAndLost, first);
+        }
+        out.push_back({odds.win * kCasualtyAfterWin, wonAndLost});
+        out.push_back({odds.win * (1 - kCasualtyAfterWin), won});
+    }
+    if (odds.tie > 0) {
+        out.push_back({odds.tie, p});
+    }
+    if (odds.lose > 0) {
+        Position lost = p;
+        if (first != 0) {
+            strong::KillEntry(lost, first);
+        }
+        out.push_back({odds.lose, lost});
+    }
+}
+
+// The classic opponent's move played out: the whole square walks its path;
+// a last step into our square is a direct attack that wins, ties or loses,
+// and the classic opponent gives up the first entry of its square.
+std::vector<Outcome> ClassicOutcomes(const Model& m, const Position& p, const ComputerMove& move) {
+    std::vector<Outcome> out;
+    const Sq from = strong::SquareIndex(move.FromX, move.FromY);
+    std::vector<std::uint8_t> movers;
+    bool boat = false;
+    for (int u = 1; u <= kRosterSize; ++u) {
+        if (p.at.at(static_cast<std::size_t>(u)) == from) {
+            movers.push_back(static_cast<std::uint8_t>(u));
+            boat = boat || m.units.at(static_cast<std::size_t>(u)).boat;
+        }
+    }
+    const Groups before = strong::GroupsOf(m, p);
+    Position walked = p;
+    int x = move.FromX;
+    int y = move.FromY;
+    for (std::size_t k = 0; k < move.Path.size(); ++k) {
+        const std::uint8_t d = move.Path[k];
+        const int nx = x + (d == kEast ? 1 : d == kWest ? -1 : 0);
+        const int ny = y + (d == kSouth ? 1 : d == kNorth ? -1 : 0);
+        if (!IsBoardSquare(nx, ny)) {
+            break;
+        }
+        const Sq next = strong::SquareIndex(nx, ny);
+        const strong::TerrainEffect* e = m.Effect(walked.terrain.at(next));
+        const Group* there = before.At(next);
+        const bool enemy = there != nullptr && there->characters > 0 && there->side == m.me;
+        if (e == nullptr || !e->known || (e->water && !boat) ||
+            (m.enemy == 2 && walked.terrain.at(next) == kAbbey && !enemy)) {
+            break;  // the step is refused and the rest of the path goes nowhere
+        }
+        if (enemy) {
+            AddClassicAttack(m, walked, movers, strong::SquareIndex(x, y), *there, out);
+            return out;
+        }
+        for (std::uint8_t u : movers) {
+            walked.at.at(u) = next;
+        }
+        x = nx;
+        y = ny;
+        if (there != nullptr && there->characters > 0) {
+            break;  // joined its own side
+        }
+    }
+    out.push_back({1, walked});
+    return out;
+}
+
 class Search {
   public:
     Search(const GameState& g, const StrongOptions& o)
-        : o_(o),
+        : g_(g),
+          o_(o),
           m_(strong::ModelOf(g)),
           root_(strong::PositionOf(g)),
           reach_(m_, root_),
-          ev_(m_, reach_, o.opponentDirectAttacks, o.weights) {}
+          ev_(m_, reach_, o.opponent, o.weights) {}
 
     const Model& model() const { return m_; }
     const Position& root() const { return root_; }
@@ -128,10 +225,13 @@ class Search {
     double Answered(const std::vector<Outcome>& outcomes) const {
         double v = 0;
         for (const Outcome& o : outcomes) {
-            const double answered = AfterBestAnswer(o.position);
-            const double quiet = ev_.Evaluate(o.position, m_.enemy);
-            v += o.probability *
-                 ((1 - o_.fearlessness) * answered + o_.fearlessness * std::max(answered, quiet));
+            double answered = AfterBestAnswer(o.position);
+            if (o_.fearlessness > 0) {
+                const double quiet = ev_.Evaluate(o.position, m_.enemy);
+                answered =
+                    (1 - o_.fearlessness) * answered + o_.fearlessness * std::max(answered, quiet);
+            }
+            v += o.probability * answered;
         }
         return v;
     }
@@ -139,10 +239,13 @@ class Search {
   private:
     double AfterBestAnswer(const Position& p) const {
         const Groups gs = strong::GroupsOf(m_, p);
-        double worst = ev_.Evaluate(p, gs, m_.enemy);  // a quiet answer
         if (gs.characters.at(m_.me) == 0 || gs.characters.at(m_.enemy) == 0) {
-            return worst;
+            return ev_.Evaluate(p, gs, m_.enemy);
         }
+        if (o_.opponent == strong::Opponent::Classic) {
+            return AfterClassicAnswer(p);
+        }
+        double worst = ev_.Evaluate(p, gs, m_.enemy);  // a quiet answer
         for (int i = 0; i < gs.count; ++i) {
             const Group& from = gs.list.at(static_cast<std::size_t>(i));
             if (from.side != m_.enemy || from.characters == 0) {
@@ -159,8 +262,7 @@ class Search {
         return worst;
     }
 
-    // Our worth after `from` attacks `target`, or a quiet answer's worth when
-    // it cannot.
+    // Our worth after `from` attacks `target`; a win's worth when it cannot.
     double AnswerValue(const Position& p, const Groups& gs, const Group& from,
                        const Group& target) const {
         const strong::TerrainEffect* e = m_.Effect(p.terrain.at(target.square));
@@ -187,13 +289,40 @@ class Search {
         } else if (Adjacent(from.square, target.square) && e->directAttackable) {
             consider(target.defense + e->directDefenseBonus, true);  // no shelter counted on
         }
-        if (o_.opponentDirectAttacks && e->directAttackable &&
+        if (o_.opponent == strong::Opponent::Person && e->directAttackable &&
             reach_.TheirsInto(from.square, from.boat, target.square) <= from.mobility) {
             consider(target.defense + e->directDefenseBonus, false);
         }
         return best;
     }
 
+    // The classic opponent decides by a fixed rule: ask it, and play its move
+    // out with every roll it can come to.
+    double AfterClassicAnswer(const Position& p) const {
+        GameState g = g_;
+        for (int u = 1; u <= kRosterSize; ++u) {
+            const Sq s = p.at.at(static_cast<std::size_t>(u));
+            UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+            unit.X = s == 0 ? 0 : static_cast<std::uint8_t>(strong::ColumnOf(s));
+            unit.Y = s == 0 ? 0 : static_cast<std::uint8_t>(strong::RowOf(s));
+        }
+        for (int s = 0; s < strong::kSquareCount; ++s) {
+            const Square at = strong::SquareAt(static_cast<Sq>(s));
+            g.Terrain.at(at.x, at.y) = p.terrain.at(static_cast<std::size_t>(s));
+        }
+        g.CurrentSide = m_.enemy;
+        const std::optional<ComputerMove> move = PlanComputerMove(g);
+        if (!move) {
+            return ev_.Evaluate(p, m_.me);  // "No good move!": the turn is passed empty
+        }
+        double v = 0;
+        for (const Outcome& o : ClassicOutcomes(m_, p, *move)) {
+            v += o.probability * ev_.Evaluate(o.position, m_.me);
+        }
+        return v;
+    }
+
+    const GameState& g_;
     const StrongOptions& o_;
     Model m_;
     Position root_;
@@ -243,6 +372,7 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     StrongOptions o = given;
     o.weights.ourPull = o.weights.pull * (1 + kBoldPull * o.boldness);
     o.weights.fear = 1 - o.fearlessness;
+    o.weights.charge = o.fearlessness;
     const Search search(g, o);
     std::vector<std::vector<Outcome>> outcomes;
     std::vector<double> quick;
@@ -264,9 +394,18 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     }
     std::stable_sort(moves.begin(), moves.end(),
                      [&](std::size_t a, std::size_t b) { return quick[a] > quick[b]; });
-    const std::size_t looked = std::min<std::size_t>(
-        moves.size(), static_cast<std::size_t>(std::max(o.repliesLookedAt, 0)));
-    close.insert(close.end(), moves.begin(), moves.begin() + static_cast<long>(looked));
+    // The best overall, and the best few of every square, so that no group
+    // is left out because another's moves all look a little better.
+    std::vector<int> perSquare(strong::kSquareCount, 0);
+    for (std::size_t rank = 0; rank < moves.size(); ++rank) {
+        const Square from = actions[moves[rank]].from;
+        int& taken = perSquare.at(strong::SquareIndex(from.x, from.y));
+        if (rank < static_cast<std::size_t>(std::max(o.repliesLookedAt, 0)) ||
+            taken < o.repliesPerSquare) {
+            close.push_back(moves[rank]);
+            ++taken;
+        }
+    }
     std::sort(close.begin(), close.end());
 
     StrongChoice choice;

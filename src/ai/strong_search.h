@@ -11,12 +11,11 @@
 namespace qm {
 
 struct StrongOptions {
-    // Whether the other side may run a move into our squares: a person or
-    // the classic opponent may, the strong opponent never does.
-    bool opponentDirectAttacks = true;
+    strong::Opponent opponent = strong::Opponent::Person;
     // How many of the best-looking moves are looked at again with every
     // attack the other side could answer them with.
     int repliesLookedAt = 12;
+    int repliesPerSquare = 3;  // and of every square's moves, at least so many
     strong::EvaluationWeights weights;
     // 0..1: how long nothing has happened on the board. A bolder opponent
     // closes in, attacks on slimmer chances and passes less, so that a game

@@ -197,7 +197,7 @@ void StartTurn(BoardWindow& w) {
     }
     StrongOptions options = StrongOptionsFor(w);
     options.boldness = BoldnessAfter(s.quietTurns.at(s.side));
-    if (!options.opponentDirectAttacks) {
+    if (options.opponent == strong::Opponent::Strong) {
         options.fearlessness = FearlessnessAfter(s.quietTurns.at(s.side));
     }
     std::vector<std::uint64_t>& made = s.positionsMade.at(s.side);
@@ -252,8 +252,11 @@ bool StrongPlaysNow(const BoardWindow& w) {
 StrongOptions StrongOptionsFor(const BoardWindow& w) {
     StrongOptions o;
     const std::uint8_t other = w.g.CurrentSide == 1 ? 2 : 1;
-    o.opponentDirectAttacks =
-        !(w.g.ComputerPlays.at(other) && StrengthOfSide(w, other) == ComputerStrength::Strong);
+    if (w.g.ComputerPlays.at(other)) {
+        o.opponent = StrengthOfSide(w, other) == ComputerStrength::Strong
+                         ? strong::Opponent::Strong
+                         : strong::Opponent::Classic;
+    }
     return o;
 }
 
