@@ -330,6 +330,19 @@ class Search {
     Evaluator ev_;
 };
 
+// A building that shelters the enemy is worth burning down for its own
+// sake: the fortress shelters whoever stands in it, the abbey only the
+// brightpaw side, since the darkpaw side never stands there.
+constexpr double kBurnedShelter = 2.0;
+
+double BurnWorth(const Model& m, const Position& p, const StrongAction& a) {
+    if (a.kind != StrongActionKind::Attack || a.forecast.verdict != AttackVerdict::Burns) {
+        return 0;
+    }
+    const std::uint8_t code = p.terrain.at(strong::SquareIndex(a.target.x, a.target.y));
+    return code == kAbbey && m.me == 1 ? -kBurnedShelter : kBurnedShelter;
+}
+
 // What boldness adds to an action's worth.
 double Boldness(const StrongOptions& o, const Model& m, const Position& p, const StrongAction& a) {
     if (o.boldness <= 0) {
@@ -417,8 +430,9 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     }
     bool first = true;
     for (std::size_t k : close) {
-        double v =
-            search.Answered(outcomes[k]) + Boldness(o, search.model(), search.root(), actions[k]);
+        double v = search.Answered(outcomes[k]) +
+                   Boldness(o, search.model(), search.root(), actions[k]) +
+                   BurnWorth(search.model(), search.root(), actions[k]);
         const std::uint64_t after =
             outcomes[k].size() == 1 ? strong::Fingerprint(outcomes[k].front().position) : 0;
         if (after != 0) {

@@ -176,6 +176,18 @@ void Recover(BoardWindow& w) {
     }
 }
 
+// Counts the side's turns in a row in which the board lost no unit.
+void NoteQuietTurn(BoardWindow& w) {
+    StrongOpponent& s = w.strong;
+    const int units = w.g.UnitsOnBoard[1] + w.g.UnitsOnBoard[2];
+    if (units != s.unitsSeen.at(s.side)) {
+        s.unitsSeen.at(s.side) = units;
+        s.quietTurns.at(s.side) = 0;
+    } else {
+        ++s.quietTurns.at(s.side);
+    }
+}
+
 void StartTurn(BoardWindow& w) {
     StrongOpponent& s = w.strong;
     s.side = w.g.CurrentSide;
@@ -188,42 +200,18 @@ void StartTurn(BoardWindow& w) {
         Recover(w);
         return;
     }
-    const int units = w.g.UnitsOnBoard[1] + w.g.UnitsOnBoard[2];
-    if (units != s.unitsSeen.at(s.side)) {
-        s.unitsSeen.at(s.side) = units;
-        s.quietTurns.at(s.side) = 0;
-    } else {
-        ++s.quietTurns.at(s.side);
-    }
-    StrongOptions options = StrongOptionsFor(w);
-    options.boldness = BoldnessAfter(s.quietTurns.at(s.side));
-    if (options.opponent == strong::Opponent::Strong) {
-        options.fearlessness = FearlessnessAfter(s.quietTurns.at(s.side));
-    }
-    std::vector<std::uint64_t>& made = s.positionsMade.at(s.side);
-    options.seen = made;
-    const auto choice = ChooseStrongAction(w.g, options);
+    NoteQuietTurn(w);
+    const auto choice = ChooseStrongAction(w.g, StrongOptionsFor(w));
     if (!choice) {
         Message(w, kNoGoodMove);
         return;
     }
+    std::vector<std::uint64_t>& made = s.positionsMade.at(s.side);
     made.push_back(choice->after);
     if (made.size() > kPositionsRemembered) {
         made.erase(made.begin());
     }
-    const StrongAction& a = choice->action;
-    s.steps = StepsOf(a);
-    s.active = true;
-    if (a.kind == StrongActionKind::Pass) {
-        ++s.passes.at(s.side);
-    }
-    if (a.kind == StrongActionKind::Attack) {
-        cmdAttack_Click(w);
-        s.recovering = !w.g.AttackMode;
-    } else {
-        cmdMove_Click(w);
-        s.recovering = !w.g.MoveMode;
-    }
+    StartStrongPlan(w, choice->action);
 }
 
 void NextStep(BoardWindow& w) {
@@ -249,13 +237,40 @@ bool StrongPlaysNow(const BoardWindow& w) {
     return w.strong.active || StrengthOfSide(w, w.g.CurrentSide) == ComputerStrength::Strong;
 }
 
+void StartStrongPlan(BoardWindow& w, const StrongAction& a) {
+    StrongOpponent& s = w.strong;
+    s.side = w.g.CurrentSide;
+    s.steps = StepsOf(a);
+    s.next = 0;
+    s.recovering = false;
+    s.recoverySteps = 0;
+    s.active = true;
+    if (a.kind == StrongActionKind::Pass) {
+        ++s.passes.at(s.side);
+    }
+    if (a.kind == StrongActionKind::Attack) {
+        cmdAttack_Click(w);
+        s.recovering = !w.g.AttackMode;
+    } else {
+        cmdMove_Click(w);
+        s.recovering = !w.g.MoveMode;
+    }
+}
+
 StrongOptions StrongOptionsFor(const BoardWindow& w) {
     StrongOptions o;
-    const std::uint8_t other = w.g.CurrentSide == 1 ? 2 : 1;
+    const std::uint8_t side = w.g.CurrentSide == 2 ? 2 : 1;
+    const std::uint8_t other = side == 1 ? 2 : 1;
+    const int quiet = w.strong.quietTurns.at(side);
+    o.boldness = BoldnessAfter(quiet);
+    o.seen = w.strong.positionsMade.at(side);
     if (w.g.ComputerPlays.at(other)) {
         o.opponent = StrengthOfSide(w, other) == ComputerStrength::Strong
                          ? strong::Opponent::Strong
                          : strong::Opponent::Classic;
+    }
+    if (o.opponent == strong::Opponent::Strong) {
+        o.fearlessness = FearlessnessAfter(quiet);
     }
     return o;
 }

@@ -16,8 +16,13 @@ bool StrongPlaysNow(const BoardWindow& w);
 // square under the highlight, all through the handlers a person uses.
 void StrongTimerTick(BoardWindow& w);
 
-// How the strong opponent sees the side it plays against.
+// How the strong opponent of CurrentSide decides now: whom it plays
+// against, how long the board has been quiet, where it has been lately.
 StrongOptions StrongOptionsFor(const BoardWindow& w);
+
+// Takes over an action of CurrentSide and presses Move or Attack for it;
+// the ticks that follow carry it out.
+void StartStrongPlan(BoardWindow& w, const StrongAction& a);
 
 // The box of the casualty choice the strong opponent ticks: its least
 // valuable character, the first of equals; never a boat or cart. 0 when no

@@ -84,6 +84,7 @@ class SelfplayGame {
             }
         }
         record_.unexpectedQuestions = board_.dialogs.unexpectedQuestions;
+        record_.questions = board_.dialogs.questions;
         record_.passes = w_.strong.passes;
         return record_;
     }

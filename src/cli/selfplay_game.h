@@ -38,6 +38,7 @@ struct GameRecord {
     std::array<int, 3> stalls{};  // "No good move!" per side
     std::array<int, 3> passes{};  // empty moves the strong opponent chose, per side
     int unexpectedQuestions = 0;
+    int questions = 0;   // Yes/No questions the computer's clicks raised
     std::string detail;  // what stuck or broke, with recent events
 };
 

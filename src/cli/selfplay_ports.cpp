@@ -15,6 +15,7 @@ constexpr std::size_t kRecentEvents = 12;
 Answer SelfplayDialogs::ShowMessage(const MessageRequest& request) {
     Answer answer = Answer::OK;
     if (request.buttons == Buttons::YesNo) {
+        ++questions;
         if (request.text == kDirectAttackQuestion) {
             answer = answers_.directAttack ? Answer::Yes : Answer::No;
         } else if (request.title == kWarningTitle) {

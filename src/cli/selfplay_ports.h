@@ -31,6 +31,7 @@ class SelfplayDialogs : public Dialogs {
 
     bool noGoodMoveSeen = false;  // since the flag was last cleared
     int unexpectedQuestions = 0;
+    int questions = 0;  // Yes/No questions asked, expected ones included
 
   private:
     SelfplayAnswers answers_;

@@ -1,0 +1,102 @@
+#include "ai/computer_strength.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "board/board_input.h"
+#include "support/fake_ports.h"
+
+namespace qm {
+namespace {
+
+class Strength : public ::testing::Test {
+  protected:
+    std::optional<std::string> Stored() {
+        return f.settings.Read("Quillmark", "Strength", StrengthUserKey(f.w));
+    }
+    test::FakeBoard f;
+};
+
+TEST_F(Strength, TheMenuOffersBothAndStartsOnClassic) {
+    EXPECT_EQ(f.w.v.mnuStrength.caption, "Computer &Strength");
+    EXPECT_EQ(f.w.v.mnuStrengthClassic.caption, "&Classic");
+    EXPECT_EQ(f.w.v.mnuStrengthStrong.caption, "&Strong");
+    EXPECT_TRUE(f.w.v.mnuStrengthClassic.checked);
+    EXPECT_FALSE(f.w.v.mnuStrengthStrong.checked);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic);
+}
+
+TEST_F(Strength, AChoiceIsStoredPerUserAndTicked) {
+    struct Case {
+        const char* entry;
+        const char* stored;
+        bool strong;
+    };
+    const Case cases[] = {
+        {"mnuStrengthStrong", "Strong", true},
+        {"mnuStrengthClassic", "Classic", false},
+        {"mnuStrengthStrong", "Strong", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(PressControl(f.w, c.entry), InputResult::Done) << c.entry;
+        EXPECT_EQ(Stored(), c.stored) << c.entry;
+        EXPECT_EQ(f.w.v.mnuStrengthStrong.checked, c.strong) << c.entry;
+        EXPECT_EQ(f.w.v.mnuStrengthClassic.checked, !c.strong) << c.entry;
+    }
+}
+
+TEST_F(Strength, IsReadBackAsStoredAndClassicOtherwise) {
+    struct Case {
+        std::optional<std::string> stored;
+        ComputerStrength read;
+    };
+    const Case cases[] = {
+        {std::nullopt, ComputerStrength::Classic}, {"Strong", ComputerStrength::Strong},
+        {"Classic", ComputerStrength::Classic},    {"strong", ComputerStrength::Classic},
+        {"", ComputerStrength::Classic},           {"True", ComputerStrength::Classic},
+    };
+    for (const Case& c : cases) {
+        f.settings.values.clear();
+        if (c.stored) {
+            f.settings.Write("Quillmark", "Strength", StrengthUserKey(f.w), *c.stored);
+        }
+        f.w.v.mnuStrengthStrong.checked = !(c.read == ComputerStrength::Strong);
+        LoadStrengthOption(f.w);
+        EXPECT_EQ(ChosenStrength(f.w), c.read) << c.stored.value_or("(absent)");
+    }
+}
+
+TEST_F(Strength, EveryUserHasAKeyOfHisOwn) {
+    f.platform.login = "ab";
+    // 'a' and 'b' times 7, four digits each, the whole text reversed.
+    EXPECT_EQ(StrengthUserKey(f.w), "68609760");
+    PressControl(f.w, "mnuStrengthStrong");
+    f.platform.login = "cd";
+    LoadStrengthOption(f.w);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic) << "another user's setting";
+    f.platform.login = "";
+    EXPECT_EQ(StrengthUserKey(f.w), "");
+}
+
+TEST_F(Strength, HoldsForThisRunWhenItCannotBeStored) {
+    f.settings.failWrites = true;
+    ASSERT_EQ(PressControl(f.w, "mnuStrengthStrong"), InputResult::Done);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Strong);
+    EXPECT_EQ(Stored(), std::nullopt);
+}
+
+TEST_F(Strength, TheEntriesAreRefusedWhileTheOptionsMenuIs) {
+    f.w.v.mnuOptions.enabled = false;
+    EXPECT_EQ(PressControl(f.w, "mnuStrengthStrong"), InputResult::Refused);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic);
+}
+
+TEST_F(Strength, ASideSetOnItsOwnOverridesTheMenu) {
+    f.w.strong.sideStrength[2] = ComputerStrength::Strong;
+    EXPECT_EQ(StrengthOfSide(f.w, 1), ComputerStrength::Classic);
+    EXPECT_EQ(StrengthOfSide(f.w, 2), ComputerStrength::Strong);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,199 @@
+// The strong opponent's decision on small crafted positions.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ai/strong_search.h"
+#include "support/board_builder.h"
+
+namespace qm {
+namespace {
+
+using test::CraftedBoard;
+
+StrongAction Decide(const CraftedBoard& b, strong::Opponent opponent = strong::Opponent::Person) {
+    StrongOptions o;
+    o.opponent = opponent;
+    const auto choice = ChooseStrongAction(b.w.g, o);
+    EXPECT_TRUE(choice.has_value());
+    return choice ? choice->action : StrongAction{};
+}
+
+bool Attacks(const StrongAction& a, Square from, Square to) {
+    return a.kind == StrongActionKind::Attack && a.from == from && a.target == to;
+}
+
+std::string Describe(const StrongAction& a) {
+    const auto at = [](Square s) {
+        return "(" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")";
+    };
+    switch (a.kind) {
+        case StrongActionKind::Pass:
+            return "pass from " + at(a.from);
+        case StrongActionKind::Attack:
+            return "attack from " + at(a.from) + " on " + at(a.target);
+        case StrongActionKind::Move:
+            return "move from " + at(a.from) + " to " + at(a.path.back());
+    }
+    return "?";
+}
+
+// A reserve of each side far away, so that no kill ends the game.
+void Reserves(CraftedBoard& b) {
+    b.Put(14, {"Reserve", "R1", 1, 1, 1, 30}, 1, 10);
+    b.Put(15, {"Reserve", "R2", 2, 1, 1, 30}, 18, 10);
+}
+
+TEST(StrongDecision, TakesASureWin) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Hammer", "H", 1, 3, 10, 5}, 8, 5);
+    b.Put(2, {"Anvil", "A", 1, 3, 10, 5}, 8, 5);
+    b.Put(3, {"Prey", "P", 2, 3, 4, 3}, 9, 5);
+    const StrongAction a = Decide(b);
+    EXPECT_TRUE(Attacks(a, {8, 5}, {9, 5})) << Describe(a);
+    EXPECT_EQ(a.forecast.threshold, 8) << "20 against 3: every face wins";
+}
+
+TEST(StrongDecision, TakesTheLastEnemyUnitEvenOnFairChances) {
+    CraftedBoard b;
+    b.Put(14, {"Reserve", "R1", 1, 1, 1, 30}, 1, 10);
+    b.Put(1, {"Hunter", "H", 1, 3, 9, 5}, 8, 5);
+    b.Put(2, {"Last", "L", 2, 3, 4, 3}, 9, 5);  // margin 6: won on 1 and 2
+    const StrongAction a = Decide(b);
+    EXPECT_TRUE(Attacks(a, {8, 5}, {9, 5})) << Describe(a);
+}
+
+TEST(StrongDecision, DoesNotAttackWhereTheThresholdMakesALossLikely) {
+    struct Case {
+        int attack, defense;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {8, 5, false},   // margin 3: it can only tie or lose
+        {9, 5, false},   // margin 4: lost on 3, 4 and 5
+        {10, 5, false},  // margin 5: the same
+        {17, 5, true},   // margin 12: won on every face
+    };
+    for (const Case& c : cases) {
+        CraftedBoard b;
+        Reserves(b);
+        b.Put(1, {"Ours", "O", 1, 3, static_cast<std::uint8_t>(c.attack), 12}, 8, 5);
+        b.Put(2, {"Theirs", "T", 2, 3, 1, static_cast<std::uint8_t>(c.defense)}, 9, 5);
+        const StrongAction a = Decide(b);
+        EXPECT_EQ(Attacks(a, {8, 5}, {9, 5}), c.attacks)
+            << c.attack << " against " << c.defense << ": " << Describe(a);
+    }
+}
+
+TEST(StrongDecision, NeverAttacksOnAMountainOrItsOwnSquare) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Ours", "O", 1, 3, 30, 12}, 8, 5);
+    b.Put(2, {"Friend", "F", 1, 3, 1, 1}, 8, 6);
+    b.Put(3, {"Theirs", "T", 2, 3, 1, 2}, 9, 5);
+    b.SetTerrain(9, 5, kMountain);
+    const StrongAction a = Decide(b);
+    EXPECT_NE(a.kind, StrongActionKind::Attack) << Describe(a);
+}
+
+TEST(StrongDecision, BurnsDuskrockWhenItCan) {
+    struct Case {
+        bool held;  // the enemy stands in the fortress
+    };
+    for (const Case& c : {Case{true}, Case{false}}) {
+        CraftedBoard b;  // Gorsehold: the fortress is Duskrock, 3 for defense
+        Reserves(b);
+        b.SetTerrain(9, 5, kFortress);
+        b.Put(1, {"Torch", "T", 1, 0, 9, 9}, 8, 5);
+        if (c.held) {
+            b.Put(2, {"Garrison", "G", 2, 0, 1, 3}, 9, 5);  // 6 in the fortress, 4 burned
+        }
+        const StrongAction a = Decide(b);
+        EXPECT_TRUE(Attacks(a, {8, 5}, {9, 5})) << "held " << c.held << ": " << Describe(a);
+        EXPECT_EQ(a.forecast.verdict, AttackVerdict::Burns) << "held " << c.held;
+    }
+}
+
+TEST(StrongDecision, LooksAtTheAnswerBeforeMoving) {
+    // A prey the scout can reach from two squares, one of them next to a
+    // host that would strike first; and the scout's neighbour in danger.
+    struct Case {
+        const char* what;
+        Square scout;
+    };
+    for (const Case& c : {Case{"approach", {5, 3}}, Case{"flight", {7, 5}}}) {
+        CraftedBoard b;
+        Reserves(b);
+        b.Put(1, {"Scout", "S", 1, 3, 12, 5}, c.scout.x, c.scout.y);
+        b.Put(2, {"Host", "H", 2, 0, 30, 30}, 8, 5);  // never moves, strikes next door
+        b.Put(3, {"Prey", "P", 2, 0, 1, 2}, 8, 3);
+        for (const strong::Opponent opponent :
+             {strong::Opponent::Person, strong::Opponent::Classic, strong::Opponent::Strong}) {
+            const StrongAction a = Decide(b, opponent);
+            const Square to = a.kind == StrongActionKind::Move ? a.path.back() : a.from;
+            EXPECT_GT(std::abs(to.x - 8) + std::abs(to.y - 5), 1) << c.what << ": " << Describe(a);
+            if (std::string(c.what) == "approach") {
+                EXPECT_EQ(std::abs(to.x - 8) + std::abs(to.y - 3), 1) << Describe(a);
+            }
+        }
+    }
+}
+
+TEST(StrongDecision, PassesWhenNothingImproves) {
+    struct Case {
+        const char* what;
+        std::uint8_t mobility;
+    };
+    // A unit that cannot move at all, and one whose moves change nothing:
+    // it beats nobody and nobody beats it.
+    for (const Case& c : {Case{"stuck", 0}, Case{"free", 3}}) {
+        CraftedBoard b;
+        b.Put(1, {"Wall", "W", 1, c.mobility, 1, 40}, 4, 4);
+        b.Put(2, {"Wall", "X", 2, c.mobility, 1, 40}, 15, 8);
+        const StrongAction a = Decide(b);
+        EXPECT_EQ(a.kind, StrongActionKind::Pass) << c.what << ": " << Describe(a);
+        EXPECT_EQ(a.from, (Square{4, 4})) << c.what;
+    }
+}
+
+TEST(StrongDecision, TheSamePositionGivesTheSameChoice) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"A", "A", 1, 4, 6, 5}, 6, 4);
+    b.Put(2, {"B", "B", 1, 3, 5, 6}, 6, 6);
+    b.Put(3, {"C", "C", 2, 4, 5, 4}, 11, 5);
+    b.Put(4, {"D", "D", 2, 3, 4, 4}, 12, 7);
+    b.SetTerrain(9, 5, kForest);
+    const StrongAction first = Decide(b);
+    for (int k = 0; k < 3; ++k) {
+        const StrongAction again = Decide(b);
+        EXPECT_EQ(Describe(again), Describe(first));
+        EXPECT_EQ(again.selection, first.selection);
+        EXPECT_EQ(again.path, first.path);
+    }
+}
+
+TEST(StrongDecision, MovesOnlyThePartOfASquareThatMayJoin) {
+    // Three weak characters next to a prey that cannot get away, and a
+    // strong one with a weak one a little behind: only one more may join
+    // the three, and the strong one makes the kill sure.
+    CraftedBoard b;
+    Reserves(b);
+    for (int entry = 1; entry <= 3; ++entry) {
+        b.Put(entry, {"Weak", "W" + std::to_string(entry), 1, 1, 3, 5}, 8, 5);
+    }
+    b.Put(4, {"Strong", "S", 1, 3, 9, 6}, 6, 5);
+    b.Put(5, {"Slight", "L", 1, 3, 0, 1}, 6, 5);
+    b.Put(6, {"Prey", "P", 2, 0, 1, 4}, 9, 5);
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.from, (Square{6, 5}));
+    EXPECT_EQ(a.path.back(), (Square{8, 5})) << Describe(a);
+    EXPECT_EQ(a.selection, (std::vector<std::uint8_t>{4}));
+    EXPECT_EQ(a.untick, (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace qm
