@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/selfplay_report.h"
@@ -12,11 +17,12 @@ constexpr const char* kSelfplayUsage =
     "usage: quillmark-cli selfplay [OPTIONS]\n"
     "Plays the computer against itself and prints a table per scenario: games, wins\n"
     "of each side, games stalled on \"No good move!\", games stopped at the turn\n"
-    "limit, dead and stuck games, mean turns, and how often each side had no good\n"
-    "move. Questions are answered as a watching person is asked to: Yes to the\n"
-    "direct attack, Yes to the warning, OK to everything else. Every event is\n"
-    "checked against the rules of the game; the first rule broken stops the run\n"
-    "with a report (exit status 1).\n"
+    "limit, dead and stuck games, mean turns, how often each side had no good move,\n"
+    "how often the strong opponent passed with an empty move, and how many Yes/No\n"
+    "questions the computer's clicks raised. Questions are answered as a watching\n"
+    "person is asked to: Yes to the direct attack, Yes to the warning, OK to\n"
+    "everything else. Every event is checked against the rules of the game; the\n"
+    "first rule broken stops the run with a report (exit status 1).\n"
     "options:\n"
     "  --scenario N        play scenario N only (1..12); default: all twelve\n"
     "  --games N           games per scenario (default 10)\n"
@@ -28,6 +34,16 @@ constexpr const char* kSelfplayUsage =
     "  --pass-stalls       when a side has no good move, pass its turn with an\n"
     "                      empty move (Move, one of its squares, Done Selecting,\n"
     "                      Done Moving) and play on\n"
+    "  --strength1 classic|strong\n"
+    "  --strength2 classic|strong\n"
+    "                      the computer opponent of the brightpaw side (1) and of\n"
+    "                      the darkpaw side (2) (default classic)\n"
+    "  --pairings LIST     play several pairings one after the other, each with its\n"
+    "                      own table: LIST is a comma-separated list of S1-S2, such\n"
+    "                      as classic-classic,strong-classic (instead of\n"
+    "                      --strength1 and --strength2)\n"
+    "  --jobs N            play N games at a time on as many threads (default 1);\n"
+    "                      the results are the same as one at a time\n"
     "  --direct-attack yes|no\n"
     "                      the answer to \"... Do you want to attack?\" (default yes)\n"
     "  --warning yes|no    the answer to \"You will lose if you try to attack this\n"
@@ -38,11 +54,15 @@ constexpr const char* kSelfplayUsage =
     "A game of scenario N from seed S is replayed with\n"
     "  quillmark-cli selfplay --scenario N --seed S --games 1 [same options]\n";
 
+using Pairing = std::array<ComputerStrength, 3>;
+
 struct Settings {
     std::optional<int> scenario;
     int games = 10;
     std::uint64_t seed = 1;
     SelfplayOptions options;
+    std::vector<Pairing> pairings;  // empty: the one of options.strength
+    int jobs = 1;
     bool markdown = false;
     bool verbose = false;
     bool help = false;
@@ -65,6 +85,28 @@ std::optional<ComputerStrength> StrengthNamed(const std::string& text) {
         return ComputerStrength::Strong;
     }
     return std::nullopt;
+}
+
+// "strong-classic,classic-classic" -> the pairings, nullopt when malformed.
+std::optional<std::vector<Pairing>> PairingsNamed(const std::string& text) {
+    std::vector<Pairing> pairings;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        if (dash == std::string::npos) {
+            return std::nullopt;
+        }
+        const auto one = StrengthNamed(item.substr(0, dash));
+        const auto two = StrengthNamed(item.substr(dash + 1));
+        if (!one || !two) {
+            return std::nullopt;
+        }
+        pairings.push_back({ComputerStrength::Classic, *one, *two});
+        at = comma + 1;
+    }
+    return pairings;
 }
 
 std::optional<bool> YesNo(const std::string& text) {
@@ -158,6 +200,25 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
                 return std::nullopt;
             }
             s.options.strength.at(option == "--strength1" ? 1 : 2) = *strength;
+        } else if (option == "--pairings") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            const auto pairings = PairingsNamed(*text);
+            if (!pairings) {
+                err << "quillmark-cli selfplay: --pairings takes S1-S2,... with classic or strong, "
+                       "not '"
+                    << *text << "'\n";
+                return std::nullopt;
+            }
+            s.pairings = *pairings;
+        } else if (option == "--jobs") {
+            const auto n = number(1, 64);
+            if (!n) {
+                return std::nullopt;
+            }
+            s.jobs = static_cast<int>(*n);
         } else if (option == "--direct-attack" || option == "--warning") {
             const auto a = answer();
             if (!a) {
@@ -188,6 +249,29 @@ void Report(std::ostream& err, const GameRecord& r, const char* what) {
     }
 }
 
+// The games of one scenario, each from its own seed, `jobs` at a time; in
+// seed order whatever order they finish in.
+std::vector<GameRecord> PlayGames(std::uint8_t scenario, const Settings& s,
+                                  const SelfplayOptions& options) {
+    std::vector<GameRecord> records(static_cast<std::size_t>(s.games));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int k = next++; k < s.games; k = next++) {
+            records.at(static_cast<std::size_t>(k)) =
+                PlaySelfplayGame(scenario, s.seed + static_cast<std::uint64_t>(k), options);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < std::min(s.jobs, s.games); ++t) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return records;
+}
+
 }  // namespace
 
 int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
@@ -200,30 +284,39 @@ int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
         out << kSelfplayUsage;
         return kSuccess;
     }
-    std::vector<ScenarioSummary> rows;
+    std::vector<Pairing> pairings = settings->pairings;
+    if (pairings.empty()) {
+        pairings.push_back(settings->options.strength);
+    }
+    std::vector<PairingSummary> tables;
     const int first = settings->scenario.value_or(1);
     const int last = settings->scenario.value_or(kScenarioCount);
-    for (int id = first; id <= last; ++id) {
-        ScenarioSummary& row = rows.emplace_back();
-        row.scenario = static_cast<std::uint8_t>(id);
-        for (int k = 0; k < settings->games; ++k) {
-            const GameRecord r =
-                PlaySelfplayGame(row.scenario, settings->seed + k, settings->options);
-            row.Add(r);
-            if (settings->verbose) {
-                out << GameLine(r) << '\n';
-            }
-            if (r.end == GameEnd::Stuck) {
-                Report(err, r, "stuck");
-            }
-            if (r.end == GameEnd::Broken) {
-                Report(err, r, "a rule of the game was broken");
-                PrintSummary(out, rows, settings->markdown, CommandLine(args));
-                return kFailed;
+    for (const Pairing& pairing : pairings) {
+        PairingSummary& table = tables.emplace_back();
+        table.strength = pairing;
+        table.turnLimit = settings->options.turnLimit;
+        SelfplayOptions options = settings->options;
+        options.strength = pairing;
+        for (int id = first; id <= last; ++id) {
+            ScenarioSummary& row = table.rows.emplace_back();
+            row.scenario = static_cast<std::uint8_t>(id);
+            for (const GameRecord& r : PlayGames(row.scenario, *settings, options)) {
+                row.Add(r);
+                if (settings->verbose) {
+                    out << GameLine(r) << '\n';
+                }
+                if (r.end == GameEnd::Stuck) {
+                    Report(err, r, "stuck");
+                }
+                if (r.end == GameEnd::Broken) {
+                    Report(err, r, "a rule of the game was broken");
+                    PrintSummary(out, tables, settings->markdown, CommandLine(args));
+                    return kFailed;
+                }
             }
         }
     }
-    PrintSummary(out, rows, settings->markdown, CommandLine(args));
+    PrintSummary(out, tables, settings->markdown, CommandLine(args));
     return kSuccess;
 }
 

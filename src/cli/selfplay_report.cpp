@@ -43,10 +43,12 @@ ScenarioSummary Total(const std::vector<ScenarioSummary>& rows) {
         t.stuck += s.stuck;
         t.broken += s.broken;
         t.turns += s.turns;
+        t.questions += s.questions;
         t.unexpectedQuestions += s.unexpectedQuestions;
         for (int side = 1; side <= 2; ++side) {
             t.wins.at(side) += s.wins.at(side);
             t.stalls.at(side) += s.stalls.at(side);
+            t.passes.at(side) += s.passes.at(side);
         }
     }
     return t;
@@ -63,13 +65,16 @@ std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name
             std::to_string(s.stuck),
             MeanTurns(s),
             std::to_string(s.stalls[1]),
-            std::to_string(s.stalls[2])};
+            std::to_string(s.stalls[2]),
+            std::to_string(s.passes[1]),
+            std::to_string(s.passes[2]),
+            std::to_string(s.questions)};
 }
 
 const std::vector<std::string>& Headings() {
     static const std::vector<std::string> kHeadings = {
-        "scenario", "games", "wins 1",     "wins 2",    "stalled",  "turn limit",
-        "dead",     "stuck", "mean turns", "no move 1", "no move 2"};
+        "scenario", "games",      "wins 1",    "wins 2",    "stalled",  "turn limit", "dead",
+        "stuck",    "mean turns", "no move 1", "no move 2", "passes 1", "passes 2",   "questions"};
     return kHeadings;
 }
 
@@ -117,16 +122,52 @@ constexpr const char* kLegend =
     "turn limit; dead games, in which both sides in turn had no good move on the same\n"
     "position, so nothing could change any more; stuck games, in which the computer\n"
     "stopped without a move of its own or took more ticks than allowed in one turn; the\n"
-    "mean number of turns; and how often each side had no good move.\n";
+    "mean number of turns; how often each side had no good move (the classic opponent);\n"
+    "how often each side passed with an empty move of its own choice (the strong\n"
+    "opponent); and how many Yes/No questions the computer's clicks raised.\n";
+
+const char* StrengthName(ComputerStrength s) {
+    return s == ComputerStrength::Strong ? "strong" : "classic";
+}
+
+std::string PairingTitle(const PairingSummary& p) {
+    return std::string("Brightpaw ") + StrengthName(p.strength[1]) + ", darkpaw " +
+           StrengthName(p.strength[2]);
+}
+
+std::string Percent(int part, int whole) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << (whole == 0 ? 0.0 : 100.0 * part / whole) << "%";
+    return out.str();
+}
+
+// How many games came to an end, and, with one strong side, how many of
+// those it won.
+std::string Outcome(const PairingSummary& p, const ScenarioSummary& total) {
+    const int finished = total.wins[1] + total.wins[2];
+    std::string line = "Finished: " + std::to_string(finished) + " of " +
+                       std::to_string(total.games) + " games (" + Percent(finished, total.games) +
+                       ") within " + std::to_string(p.turnLimit) + " turns.";
+    const bool strong1 = p.strength[1] == ComputerStrength::Strong;
+    const bool strong2 = p.strength[2] == ComputerStrength::Strong;
+    if (strong1 != strong2) {
+        const int won = total.wins.at(strong1 ? 1 : 2);
+        line += " The strong opponent won " + std::to_string(won) + " of them (" +
+                Percent(won, finished) + ").";
+    }
+    return line;
+}
 
 }  // namespace
 
 void ScenarioSummary::Add(const GameRecord& r) {
     ++games;
     turns += r.turns;
+    questions += r.questions;
     unexpectedQuestions += r.unexpectedQuestions;
     for (int side = 1; side <= 2; ++side) {
         stalls.at(side) += r.stalls.at(side);
+        passes.at(side) += r.passes.at(side);
     }
     switch (r.end) {
         case GameEnd::Won:
@@ -167,26 +208,45 @@ std::string GameLine(const GameRecord& r) {
     return out.str();
 }
 
-void PrintSummary(std::ostream& out, const std::vector<ScenarioSummary>& rows, bool markdown,
+void PrintSummary(std::ostream& out, const std::vector<PairingSummary>& tables, bool markdown,
                   const std::string& command) {
-    std::vector<std::vector<std::string>> table = {Headings()};
-    for (const ScenarioSummary& s : rows) {
-        table.push_back(Cells(s, ScenarioName(s.scenario)));
+    int games = 0;
+    for (const PairingSummary& p : tables) {
+        games += Total(p.rows).games;
     }
-    const ScenarioSummary total = Total(rows);
-    if (rows.size() > 1) {
-        table.push_back(Cells(total, "all"));
+    if (markdown) {
+        out << "# Scenario balance\n\n"
+            << "The computer opponents against each other, " << games
+            << " games in all, each from its own seed. Made with:\n\n"
+            << "    " << command << "\n";
     }
-    if (!markdown) {
-        PrintText(out, table);
-        return;
+    for (const PairingSummary& p : tables) {
+        std::vector<std::vector<std::string>> table = {Headings()};
+        for (const ScenarioSummary& s : p.rows) {
+            table.push_back(Cells(s, ScenarioName(s.scenario)));
+        }
+        const ScenarioSummary total = Total(p.rows);
+        if (p.rows.size() > 1) {
+            table.push_back(Cells(total, "all"));
+        }
+        if (markdown) {
+            out << "\n## " << PairingTitle(p) << "\n\n";
+            PrintMarkdown(out, table);
+            out << '\n' << Outcome(p, total) << '\n';
+        } else {
+            if (tables.size() > 1 || p.strength[1] != ComputerStrength::Classic ||
+                p.strength[2] != ComputerStrength::Classic) {
+                out << PairingTitle(p) << '\n';
+            }
+            PrintText(out, table);
+            if (tables.size() > 1) {
+                out << Outcome(p, total) << "\n\n";
+            }
+        }
     }
-    out << "# Scenario balance\n\n"
-        << "The computer opponent against itself, " << total.games
-        << " games in all, each from its own seed. Made with:\n\n"
-        << "    " << command << "\n\n";
-    PrintMarkdown(out, table);
-    out << '\n' << kLegend;
+    if (markdown) {
+        out << '\n' << kLegend;
+    }
 }
 
 }  // namespace qm::cli

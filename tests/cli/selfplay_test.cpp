@@ -78,9 +78,9 @@ int RunSelfplay(const Args& args, std::string* out = nullptr, std::string* err =
 TEST(SelfplayCommand, HelpNamesEveryOption) {
     std::string out;
     ASSERT_EQ(RunSelfplay({"--help"}, &out), kSuccess);
-    for (const char* option :
-         {"--scenario", "--games", "--seed", "--turn-limit", "--tick-limit", "--pass-stalls",
-          "--direct-attack", "--warning", "--markdown", "--verbose"}) {
+    for (const char* option : {"--scenario", "--games", "--seed", "--turn-limit", "--tick-limit",
+                               "--pass-stalls", "--direct-attack", "--warning", "--markdown",
+                               "--verbose", "--strength1", "--strength2", "--pairings", "--jobs"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
     }
 }
@@ -97,6 +97,12 @@ TEST(SelfplayCommand, RefusesABadCommandLine) {
         {"--warning"},
         {"--colour"},
         {"extra"},
+        {"--strength1", "hard"},
+        {"--strength2"},
+        {"--pairings", "strong"},
+        {"--pairings", "strong-weak"},
+        {"--pairings", "strong-classic,"},
+        {"--jobs", "0"},
     };
     for (const Args& args : cases) {
         std::string err;
@@ -140,6 +146,58 @@ TEST(SelfplayGame, EveryScenarioPlaysWithinTheRules) {
         EXPECT_GE(r.turns, 1);
         EXPECT_LE(r.turns, options.turnLimit);
     }
+}
+
+TEST(SelfplayGame, TheStrongOpponentKeepsTheRulesAndAsksNothing) {
+    struct Case {
+        ComputerStrength one, two;
+    };
+    const Case cases[] = {
+        {ComputerStrength::Strong, ComputerStrength::Strong},
+        {ComputerStrength::Strong, ComputerStrength::Classic},
+        {ComputerStrength::Classic, ComputerStrength::Strong},
+    };
+    for (const Case& c : cases) {
+        SelfplayOptions options;
+        options.passStalls = true;
+        options.turnLimit = 24;
+        options.strength = {ComputerStrength::Classic, c.one, c.two};
+        for (std::uint8_t scenario : {2, 7, 12}) {
+            const GameRecord r = PlaySelfplayGame(scenario, scenario, options);
+            const std::string where = "scenario " + std::to_string(scenario);
+            EXPECT_NE(r.end, GameEnd::Broken) << where << "\n" << r.detail;
+            EXPECT_NE(r.end, GameEnd::Stuck) << where << "\n" << r.detail;
+            EXPECT_EQ(r.unexpectedQuestions, 0) << where;
+            if (c.one == ComputerStrength::Strong && c.two == ComputerStrength::Strong) {
+                EXPECT_EQ(r.questions, 0) << where << ": the strong opponent asks nothing";
+                EXPECT_EQ(r.stalls[1] + r.stalls[2], 0) << where << ": nor stops";
+            }
+        }
+    }
+}
+
+TEST(SelfplayCommand, PairingsPrintATableEachWithTheShareOfFinishedGames) {
+    std::string out;
+    ASSERT_EQ(RunSelfplay({"--scenario", "12", "--games", "2", "--pairings",
+                           "classic-classic,strong-classic", "--pass-stalls", "--markdown"},
+                          &out),
+              kSuccess);
+    EXPECT_NE(out.find("## Brightpaw classic, darkpaw classic\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("## Brightpaw strong, darkpaw classic\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("The strong opponent won "), std::string::npos) << out;
+    EXPECT_NE(out.find("Finished: "), std::string::npos) << out;
+}
+
+TEST(SelfplayCommand, GamesOnSeveralThreadsEndAsOneAtATime) {
+    const Args args = {"--scenario",  "12",       "--games",       "3",
+                       "--strength1", "strong",   "--pass-stalls", "--turn-limit",
+                       "40",          "--verbose"};
+    std::string one, four;
+    Args parallel = args;
+    parallel.insert(parallel.end(), {"--jobs", "3"});
+    ASSERT_EQ(RunSelfplay(args, &one), kSuccess);
+    ASSERT_EQ(RunSelfplay(parallel, &four), kSuccess);
+    EXPECT_EQ(one, four);
 }
 
 }  // namespace
