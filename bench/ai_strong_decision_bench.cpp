@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "ai_strong_positions.h"
+#include "cli/selfplay_game.h"
 
 namespace {
 
