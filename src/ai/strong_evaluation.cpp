@@ -15,6 +15,11 @@ namespace {
 constexpr int kWarningMargin = 2;
 constexpr int kThresholdDivisor = 2;
 constexpr int kMaxCharacters = 4;
+// A further target of a group already counted, which takes another turn:
+// against the classic opponent, whose groups stay where they are, it comes
+// true in its turn; a person or the strong opponent gets away meanwhile.
+constexpr double kAgainStaying = 1.0;
+constexpr double kAgainRunning = 0.5;
 // Within the moves a way takes, a shorter way still counts for a little.
 constexpr double kShorterWay = 0.02;
 
@@ -307,14 +312,33 @@ std::optional<Group> Evaluator::Gathered(const Groups& gs, const Group& g) const
 // Threats count per target. The other side saves one target a turn: with
 // the move theirs, only a target that cannot get away surely falls, and of
 // the rest the second threat remains.
+namespace {
+
+// The best threat on one target, and the group that makes it.
+struct Aim {
+    double value = 0;
+    int attacker = 0;
+    bool sure = false;  // the target cannot get away
+};
+
+}  // namespace
+
+// Threats count per target. The other side saves one target a turn: with
+// the move theirs, only a target that cannot get away surely falls, and of
+// the rest the second threat remains. A group of ours attacks once a turn,
+// so beyond those it counts only once, with its best; a group of theirs
+// counts against every group of ours it threatens, any of which it may
+// take next.
 double Evaluator::Pressure(const Position& p, const Groups& gs, std::uint8_t side,
                            std::uint8_t toMove) const {
     std::array<Group, kRosterSize> attackers{};
     std::array<int, kRosterSize> before{};
+    std::array<int, kRosterSize> whose{};  // the group a gathered one is made around
     int count = 0;
     for (int i = 0; i < gs.count; ++i) {
         const Group& from = gs.list.at(static_cast<std::size_t>(i));
         if (from.side == side && from.characters > 0) {
+            whose.at(static_cast<std::size_t>(count)) = count;
             attackers.at(static_cast<std::size_t>(count++)) = from;
         }
     }
@@ -324,35 +348,55 @@ double Evaluator::Pressure(const Position& p, const Groups& gs, std::uint8_t sid
     for (int i = 0; i < own; ++i) {
         if (const auto gathered = Gathered(gs, attackers.at(static_cast<std::size_t>(i)))) {
             before.at(static_cast<std::size_t>(count)) = 1;
+            whose.at(static_cast<std::size_t>(count)) = i;
             attackers.at(static_cast<std::size_t>(count++)) = *gathered;
         }
     }
-    std::array<double, kRosterSize> open{};
+    std::array<Aim, kRosterSize> aims{};
     int n = 0;
-    double sure = 0;
     for (int j = 0; j < gs.count; ++j) {
         const Group& target = gs.list.at(static_cast<std::size_t>(j));
         if (target.side == side || target.side == 0 || target.characters == 0) {
             continue;
         }
-        double threat = 0;
+        Aim aim;
         for (int i = 0; i < count; ++i) {
-            threat = std::max(threat, Threat(p, gs, attackers.at(static_cast<std::size_t>(i)),
-                                             target, before.at(static_cast<std::size_t>(i))));
+            const double threat = Threat(p, gs, attackers.at(static_cast<std::size_t>(i)), target,
+                                         before.at(static_cast<std::size_t>(i)));
+            if (threat > aim.value) {
+                aim.value = threat;
+                aim.attacker = whose.at(static_cast<std::size_t>(i));
+            }
         }
-        if (threat > 0 && toMove != side && ThreatenedAt(p, gs, target, target.square) &&
-            !CanEscape(p, gs, target)) {
-            sure += threat;
-        } else {
-            open.at(static_cast<std::size_t>(n++)) = threat;
+        if (aim.value <= 0) {
+            continue;
         }
+        aim.sure = toMove != side && ThreatenedAt(p, gs, target, target.square) &&
+                   !CanEscape(p, gs, target);
+        aims.at(static_cast<std::size_t>(n++)) = aim;
     }
-    std::sort(open.begin(), open.begin() + n, std::greater<>());
-    const double first = n > 0 ? open[0] : 0.0;
-    const double second = n > 1 ? open[1] : 0.0;
+    std::sort(aims.begin(), aims.begin() + n,
+              [](const Aim& a, const Aim& b) { return a.value > b.value; });
+    std::array<bool, kRosterSize> counted{};
+    const double again = opponent_ == Opponent::Classic ? kAgainStaying : kAgainRunning;
+    double sure = 0;
+    double first = 0;
+    double second = 0;
     double rest = 0;
-    for (int k = 2; k < n; ++k) {
-        rest += open.at(static_cast<std::size_t>(k));
+    for (int k = 0; k < n; ++k) {
+        const Aim& aim = aims.at(static_cast<std::size_t>(k));
+        bool& once = counted.at(static_cast<std::size_t>(aim.attacker));
+        once = once && side == m_.me;
+        if (aim.sure) {
+            sure += aim.value;
+        } else if (!aim.sure && first == 0) {
+            first = aim.value;
+        } else if (!aim.sure && second == 0) {
+            second = aim.value;  // the same group may threaten two targets at once
+        } else {
+            rest += once ? again * aim.value : aim.value;
+        }
+        once = true;
     }
     if (toMove == side) {
         return w_.notYetDone * (sure + first + w_.otherThreats * (second + rest));

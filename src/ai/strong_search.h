@@ -14,8 +14,8 @@ struct StrongOptions {
     strong::Opponent opponent = strong::Opponent::Person;
     // How many of the best-looking moves are looked at again with every
     // attack the other side could answer them with.
-    int repliesLookedAt = 12;
-    int repliesPerSquare = 3;  // and of every square's moves, at least so many
+    int repliesLookedAt = 24;
+    int repliesPerSquare = 5;  // and of every square's moves, at least so many
     strong::EvaluationWeights weights;
     // 0..1: how long nothing has happened on the board. A bolder opponent
     // closes in, attacks on slimmer chances and passes less, so that a game
