@@ -7,6 +7,7 @@
 #include "ai/computer_plan.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
+#include "core/ports/desktop.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/file_type_registry.h"
 #include "core/ports/help_viewer.h"
@@ -27,6 +28,7 @@ struct BoardPorts {
     HelpViewer* help = nullptr;
     FileTypeRegistry* fileTypes = nullptr;
     ProgramControl* program = nullptr;
+    Desktop* desktop = nullptr;  // optional: a front end without extra windows leaves it unset
 };
 
 // Enabled states and status saved while details mode is on.

@@ -17,6 +17,7 @@ constexpr const char* kUsageText =
     "  play [--seed S] [--json] FILE SCRIPT\n"
     "                                    run a script of user actions on a game\n"
     "  selfplay [OPTIONS]                computer against computer\n"
+    "  help-pages OUTDIR                 write the item-details help pages\n"
     "see docs/cli.md\n";
 
 }  // namespace
@@ -27,6 +28,7 @@ int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
         {"scenarios", RunScenariosCommand}, {"scenario", RunScenarioCommand},
         {"state", RunStateCommand},         {"new-game", RunNewGameCommand},
         {"play", RunPlayCommand},           {"selfplay", RunSelfplayCommand},
+        {"help-pages", RunHelpPagesCommand},
     };
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         (args.empty() ? err : out) << kUsageText;

@@ -12,17 +12,5 @@ void cmdSeeTerDet_Click(BoardWindow& w, int index) {
     (void)w;
     (void)index;
 }
-void mnuHelp_Click(BoardWindow& w) {
-    (void)w;
-}
-void mnuGetStarted_Click(BoardWindow& w) {
-    (void)w;
-}
-void mnuItemDetails_Click(BoardWindow& w) {
-    (void)w;
-}
-void mnuSummaryTerrain_Click(BoardWindow& w) {
-    (void)w;
-}
 
 }  // namespace qm
