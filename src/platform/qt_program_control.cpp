@@ -1,0 +1,19 @@
+#include "platform/qt_program_control.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "core/ports/dialogs.h"
+
+namespace qm::platform {
+
+void QtProgramControl::EndProgram() {
+    QCoreApplication::exit(0);
+}
+
+void QtProgramControl::ShowLauncher(bool forOpen) {
+    (void)forOpen;
+    QMessageBox::information(nullptr, kProgramTitle, kNoLauncher);
+}
+
+}  // namespace qm::platform
