@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -16,19 +17,21 @@ HelpBrowser::HelpBrowser(QHelpEngineCore* engine, QWidget* parent)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() == "qthelp") {
-        return engine_->fileData(name);
+        return engine_ != nullptr ? engine_->fileData(name) : QByteArray();
     }
     return QTextBrowser::loadResource(type, name);
 }
 
 HelpWindow::HelpWindow(const QString& collection, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      engine_(std::make_unique<QHelpEngineCore>(collection)),
-      collection_(collection) {
+    : QWidget(parent, Qt::Window), collection_(collection) {
     setWindowTitle("Quillmark Help");
     setWindowIcon(QIcon(QuillPicture(64)));
-    if (engine_->setupData() && !engine_->registeredDocumentations().isEmpty()) {
-        namespace_ = engine_->registeredDocumentations().first();
+    // A help engine never creates a missing collection: it only reads one.
+    if (QFileInfo(collection).isFile()) {
+        engine_ = std::make_unique<QHelpEngineCore>(collection);
+        if (engine_->setupData() && !engine_->registeredDocumentations().isEmpty()) {
+            namespace_ = engine_->registeredDocumentations().first();
+        }
     }
     browser_ = new HelpBrowser(engine_.get(), this);
     auto* tools = new QToolBar(this);

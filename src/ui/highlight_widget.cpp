@@ -12,12 +12,13 @@ HighlightWidget::HighlightWidget(QWidget* parent) : QWidget(parent) {
 
 void HighlightWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QColor rings[kRings] = {Qt::black, Qt::white, Qt::black};
+    // Whatever the terrain, one of the two colours stands out against it.
+    const QColor rings[kRings] = {Qt::black, Qt::white, Qt::white, Qt::black};
     QRect ring = rect().adjusted(0, 0, -1, -1);
     for (const QColor& colour : rings) {
-        p.setPen(QPen(colour, kRingWidth));
+        p.setPen(colour);
         p.drawRect(ring);
-        ring.adjust(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
+        ring.adjust(1, 1, -1, -1);
     }
 }
 

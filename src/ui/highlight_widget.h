@@ -4,15 +4,15 @@
 
 namespace qm::ui {
 
-// The frame the computer opponent puts over the square it clicks: black,
-// white and black rings, so that it stands out on every terrain colour and
+// The frame the computer opponent puts over the square it clicks: a white
+// band between black lines, so that it stands out on every terrain colour and
 // leaves the codes inside readable. Clicks pass through it.
 class HighlightWidget : public QWidget {
     Q_OBJECT
 public:
     explicit HighlightWidget(QWidget* parent = nullptr);
-    static constexpr int kRingWidth = 1;
-    static constexpr int kRings = 3;
+    // One-pixel rings from the outside in: black, white, white, black.
+    static constexpr int kRings = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -23,6 +23,10 @@ struct RegistrationCase {
     bool ticked;
 };
 
+void PrintTo(const RegistrationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Registration : public ::testing::TestWithParam<RegistrationCase> {};
 
 TEST_P(Registration, ReportsEveryFailureAndTicksOnlyOnFullSuccess) {

@@ -18,6 +18,10 @@ struct MusicCase {
     std::vector<std::string> messages;
 };
 
+void PrintTo(const MusicCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Greeting : public ::testing::TestWithParam<MusicCase> {};
 
 TEST_P(Greeting, OffersMusicAndLeavesTheGameAlone) {

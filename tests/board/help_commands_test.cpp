@@ -16,6 +16,10 @@ struct HelpCase {
     const char* page;
 };
 
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << c.control << " in scenario " << int{c.scenario};
+}
+
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(HelpCommand, OpensItsPage) {

@@ -81,7 +81,7 @@ TEST(HtmlEscape, EscapesMarkupAndKeepsTheRest) {
 }
 
 class HelpPagesCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder =
             std::filesystem::temp_directory_path() /
