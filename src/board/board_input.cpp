@@ -7,7 +7,6 @@
 #include "board/about_commands.h"
 #include "board/file_type_commands.h"
 #include "board/greeting.h"
-#include "board/help_commands.h"
 #include "board/lifecycle.h"
 #include "rules/attack_mode.h"
 #include "rules/details_mode.h"
@@ -52,8 +51,7 @@ const std::map<std::string_view, Entry>& Table() {
         {"cmdMove", {Member<&BoardView::cmdMove>, Plain<cmdMove_Click>}},
         {"cmdAttack", {Member<&BoardView::cmdAttack>, Plain<cmdAttack_Click>}},
         {"cmdDoneSel", {Member<&BoardView::cmdDoneSel>, Plain<cmdDoneSel_Click>}},
-        {"cmdSquareDetails",
-         {Member<&BoardView::cmdSquareDetails>, Plain<cmdSquareDetails_Click>}},
+        {"cmdSquareDetails", {Member<&BoardView::cmdSquareDetails>, Plain<cmdSquareDetails_Click>}},
         {"cmdSeeTerDet", {TerrainButton, cmdSeeTerDet_Click}},
         {"New", {Member<&BoardView::New>, Plain<New_Click>, Menu<&BoardView::File>}},
         {"Open", {Member<&BoardView::Open>, Plain<Open_Click>, Menu<&BoardView::File>}},
@@ -119,7 +117,7 @@ InputResult RunEvent(BoardWindow& w, F&& body) {
 Control* FindControl(BoardWindow& w, std::string_view name, int index) {
     if (name == "chkItems") {
         return index >= 1 && index <= kItemBoxes ? &w.v.chkItems[static_cast<std::size_t>(index)]
-                                                  : nullptr;
+                                                 : nullptr;
     }
     if (name == "lblTerrKey") {
         return index >= 0 && index < kTerrainCount
@@ -139,6 +137,9 @@ InputResult ClickSquareInput(BoardWindow& w, int x, int y) {
 }
 
 InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
     const auto& table = Table();
     const auto it = table.find(name);
     if (it == table.end()) {
@@ -156,6 +157,9 @@ InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
 }
 
 InputResult SetCheckBox(BoardWindow& w, int box, bool ticked) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
     Control* control = FindControl(w, "chkItems", box);
     if (control == nullptr) {
         return InputResult::Unknown;
@@ -185,7 +189,10 @@ InputResult CloseWindow(BoardWindow& w) {
 }
 
 InputResult OpenGame(BoardWindow& w) {
-    return RunEvent(w, [&] { LoadGame(w); });
+    return RunEvent(w, [&] {
+        DropComputerPlan(w);  // a plan belongs to the game it was made for
+        LoadGame(w);
+    });
 }
 
 InputResult CloseAboutWindow(BoardWindow& w) {

@@ -55,10 +55,10 @@ struct BoardWindow {
     CasualtyChoice casualty;
     ComputerPlan plan;
 
-    int handlerDepth = 0;       // > 0 while a handler runs
-    bool tickPending = false;   // a tick arrived inside a handler
-    bool ended = false;         // the program has ended: nothing runs any more
-    bool closed = false;        // the window has closed (launcher or end)
+    int handlerDepth = 0;      // > 0 while a handler runs
+    bool tickPending = false;  // a tick arrived inside a handler
+    bool ended = false;        // the program has ended: nothing runs any more
+    bool closed = false;       // the window has closed (launcher or end)
 };
 
 // Thrown to end the program at once; caught at the event boundary.

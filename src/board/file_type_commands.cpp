@@ -1,7 +1,5 @@
 #include "board/file_type_commands.h"
 
-#include "board/help_commands.h"
-
 namespace qm {
 
 bool RegisterFileType(BoardWindow& w) {
@@ -31,7 +29,7 @@ bool RegisterFileType(BoardWindow& w) {
 void mnuQMK_Click(BoardWindow& w) {
     // The program never removes the entries itself: it shows how to.
     if (w.v.mnuQMK.checked) {
-        HelpManagement(w, kHelpRemoveFileType);
+        w.ports.help->ShowHelpPage(kRemoveFileTypePage);
         return;
     }
     if (RegisterFileType(w)) {

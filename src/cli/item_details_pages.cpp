@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "board/help_commands.h"
 #include "core/board_view.h"
+#include "rules/help_commands.h"
 #include "scenarios/scenario_catalogue.h"
 
 namespace qm::cli {
@@ -170,7 +170,7 @@ HelpPage OverviewPage() {
            "<li><b>Abilities</b>: fliers and climbers pay their own price for a step, but only "
            "when they move alone.</li>\n</ul>\n"
         << Foot();
-    return {kHelpItemDetailsSuffix, out.str()};
+    return {ItemDetailsPage(0), out.str()};
 }
 
 }  // namespace

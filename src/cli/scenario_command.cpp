@@ -15,8 +15,8 @@ int RunScenariosCommand(const Args& args, std::ostream& out, std::ostream& err) 
     }
     for (std::uint8_t id = 1; id <= kScenarioCount; ++id) {
         const ScenarioDefinition* s = FindScenario(id);
-        out << std::setw(2) << int{id} << "  " << std::left << std::setw(4) << s->code
-            << std::right << "  " << s->title << '\n';
+        out << std::setw(2) << int{id} << "  " << std::left << std::setw(4) << s->code << std::right
+            << "  " << s->title << '\n';
     }
     return kSuccess;
 }
@@ -36,7 +36,8 @@ int RunScenarioCommand(const Args& args, std::ostream& out, std::ostream& err) {
     BoardWindow w;
     ClearBoard(w.g, w.v);
     InitTerrainRules(w.g.TerrainRules);
-    SetUpScenario(w.g, w.v, static_cast<std::uint8_t>(id));
+    w.g.ScenarioId = static_cast<std::uint8_t>(id);
+    SetUpScenario(w.g, w.v, w.g.ScenarioId);
     DrawBoard(w.v, w.g);
     out << StateToJson(w).dump(1) << '\n';
     return kSuccess;

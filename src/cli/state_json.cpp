@@ -144,12 +144,9 @@ json ControlsJson(const BoardView& v) {
         c[name] = ControlJson(*control, true);
     }
     const std::pair<const char*, const Control*> labels[] = {
-        {"lblDetailMore", &v.lblDetailMore},
-        {"fraQuickDetails", &v.fraQuickDetails},
-        {"lblSummary", &v.lblSummary},
-        {"lblTerrainDescription", &v.lblTerrainDescription},
-        {"shpHighlight", &v.shpHighlight},
-        {"lblStatus", &v.lblStatus},
+        {"lblDetailMore", &v.lblDetailMore}, {"fraQuickDetails", &v.fraQuickDetails},
+        {"lblSummary", &v.lblSummary},       {"lblTerrainDescription", &v.lblTerrainDescription},
+        {"shpHighlight", &v.shpHighlight},   {"lblStatus", &v.lblStatus},
     };
     for (const auto& [name, control] : labels) {
         c[name] = ControlJson(*control, false);

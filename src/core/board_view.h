@@ -32,7 +32,7 @@ struct Cell {
 struct BoardView {
     BoardView();
 
-    std::string caption = "Quillmark";  // the window's caption
+    std::string caption = "Quillmark";                                      // the window's caption
     std::array<std::array<Cell, kBoardRows + 1>, kBoardColumns + 1> cells;  // [x][y], 1-based
 
     std::array<Control, kTerrainCount> lblTerrKey;
@@ -52,9 +52,13 @@ struct BoardView {
     Control Help, mnuHelp, mnuGetStarted, mnuAbout;
 
     std::string defaultButton;  // control name, "" for none
-    std::string focus;          // control name, "" for none
+    // Control name, "" for none; a member of a family carries its index in
+    // parentheses: "chkItems(1)".."chkItems(11)".
+    std::string focus;
 
-    Cell& cell(int x, int y) { return cells.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y)); }
+    Cell& cell(int x, int y) {
+        return cells.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
+    }
     const Cell& cell(int x, int y) const {
         return cells.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
     }
@@ -62,12 +66,20 @@ struct BoardView {
 };
 
 // Twip geometry of the board.
-constexpr int CellLeft(int x) { return 120 + 720 * (x - 1); }
-constexpr int CellTop(int y) { return 120 + 960 * (y - 1); }
+constexpr int CellLeft(int x) {
+    return 120 + 720 * (x - 1);
+}
+constexpr int CellTop(int y) {
+    return 120 + 960 * (y - 1);
+}
 constexpr int kCellWidth = 735;
 constexpr int kCellHeight = 975;
-constexpr int HighlightLeft(int x) { return 720 * x - 605; }
-constexpr int HighlightTop(int y) { return 960 * y - 855; }
+constexpr int HighlightLeft(int x) {
+    return 720 * x - 605;
+}
+constexpr int HighlightTop(int y) {
+    return 960 * y - 855;
+}
 
 void ClearBoardView(BoardView& v);
 void PaintSquare(BoardView& v, const GameState& g, int x, int y);

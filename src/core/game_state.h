@@ -28,7 +28,7 @@ inline bool IsBoardSquare(int x, int y) {
 // 19 x 11 bytes, element (X, Y) at X + 19 * Y; column 0 and row 0 are never
 // part of the board but are addressable.
 class TerrainMap {
-public:
+  public:
     static constexpr int kWidth = kBoardColumns + 1;
     static constexpr int kHeight = kBoardRows + 1;
     static constexpr int kSize = kWidth * kHeight;
@@ -39,10 +39,10 @@ public:
     const std::array<std::uint8_t, kSize>& bytes() const { return bytes_; }
     friend bool operator==(const TerrainMap&, const TerrainMap&) = default;
 
-private:
+  private:
     static std::size_t Index(int x, int y) {
-        return static_cast<std::size_t>(x) + static_cast<std::size_t>(kWidth) *
-                                                 static_cast<std::size_t>(y);
+        return static_cast<std::size_t>(x) +
+               static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(y);
     }
     std::array<std::uint8_t, kSize> bytes_{};
 };

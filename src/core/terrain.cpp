@@ -22,7 +22,11 @@ TerrainLook LookOfTerrain(std::uint8_t code) {
 
 void InitTerrainRules(TerrainRuleTable& rules) {
     rules[kPlain] = {1, 0, 0, true, false, "1 To move"};
-    rules[kMountain] = {5, 3, 2, true, false,
+    rules[kMountain] = {5,
+                        3,
+                        2,
+                        true,
+                        false,
                         "5 to move, no indirect attack, +3 to attack down, 2 for defense, and no "
                         "indirect attack"};
     rules[kOcean] = {1, 0, 2, true, true, "1 to move, 2 for defense, and requires a boat"};

@@ -8,9 +8,9 @@ namespace qm {
 // One roster entry: a character, a group, or an inanimate transport piece.
 struct UnitRecord {
     std::string Name;
-    std::string Code;        // exactly 3 characters, blank padded
-    std::uint8_t Side = 0;   // 1 or 2; 0 = boat or cart of no side
-    std::uint8_t X = 0;      // 0 = not on the board
+    std::string Code;       // exactly 3 characters, blank padded
+    std::uint8_t Side = 0;  // 1 or 2; 0 = boat or cart of no side
+    std::uint8_t X = 0;     // 0 = not on the board
     std::uint8_t Y = 0;
     std::uint8_t Mobility = 0;
     std::uint8_t Attack = 0;

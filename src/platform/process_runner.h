@@ -16,7 +16,7 @@ struct ProcessResult {
 // Starts other programs, always with an argument list: no shell ever sees
 // a path or a name.
 class ProcessRunner {
-public:
+  public:
     virtual ~ProcessRunner() = default;
     // Runs to its end (or a generous time limit) and reports how it ended.
     virtual ProcessResult Run(const QString& program, const QStringList& arguments,
@@ -26,7 +26,7 @@ public:
 };
 
 class QtProcessRunner : public ProcessRunner {
-public:
+  public:
     ProcessResult Run(const QString& program, const QStringList& arguments,
                       const QProcessEnvironment& environment) override;
     bool StartDetached(const QString& program, const QStringList& arguments) override;

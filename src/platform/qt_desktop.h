@@ -11,7 +11,7 @@ namespace qm::platform {
 
 // The about window, the greeting's author window and the media player.
 class QtDesktop : public Desktop {
-public:
+  public:
     QtDesktop(ProcessRunner& runner, std::function<QWidget*()> parent);
     ~QtDesktop() override;
 
@@ -24,7 +24,7 @@ public:
     std::function<void()> onAboutClosed;
     ui::AboutWindow* About() const { return about_; }
 
-private:
+  private:
     ProcessRunner& runner_;
     std::function<QWidget*()> parent_;
     QPointer<ui::AboutWindow> about_;

@@ -18,7 +18,7 @@ QString DefaultSuffix(const std::string& filter);
 // Before each one opens, the board is rendered, so that the board and the
 // status line behind the question are current.
 class QtDialogs : public Dialogs {
-public:
+  public:
     QtDialogs(std::function<QWidget*()> parent, std::function<void()> beforeModal);
 
     Answer ShowMessage(const MessageRequest& request) override;
@@ -27,7 +27,7 @@ public:
     std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override;
 
-private:
+  private:
     QWidget* Parent();
     std::function<QWidget*()> parent_;
     std::function<void()> beforeModal_;

@@ -14,7 +14,7 @@ QString FindHelpCollection();
 
 // Help pages in the program's own help window, opened without waiting.
 class QtHelpViewer : public HelpViewer {
-public:
+  public:
     explicit QtHelpViewer(QString collection = FindHelpCollection());
     ~QtHelpViewer() override;
     void ShowHelpPage(const std::string& page) override;
@@ -22,7 +22,7 @@ public:
 
     static constexpr const char* kCollectionName = "quillmark.qhc";
 
-private:
+  private:
     QString collection_;
     QPointer<ui::HelpWindow> window_;
 };

@@ -6,7 +6,7 @@ namespace qm::platform {
 
 // The machine and the user as Qt and the system report them.
 class QtPlatform : public Platform {
-public:
+  public:
     std::string LoginName() override;
     std::string ProgramFolder() override;
     std::string UserDataFolder() override;

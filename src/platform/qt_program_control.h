@@ -5,7 +5,7 @@
 namespace qm::platform {
 
 class QtProgramControl : public ProgramControl {
-public:
+  public:
     // Leaves every event loop at once, modal ones included.
     void EndProgram() override;
     // There is no launcher in this program yet: it says so.

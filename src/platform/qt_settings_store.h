@@ -9,7 +9,7 @@ namespace qm::platform {
 // Per-user settings through QSettings: organization "Quillmark", the
 // application as asked, one group per section.
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     QtSettingsStore() = default;
     // Keeps each application's settings in FOLDER/APPLICATION.ini instead.
     explicit QtSettingsStore(QString folder) : folder_(std::move(folder)) {}
@@ -21,7 +21,7 @@ public:
 
     static constexpr const char* kOrganization = "Quillmark";
 
-private:
+  private:
     QString folder_;
 };
 

@@ -29,7 +29,7 @@ XdgFolders XdgFoldersFromEnvironment();
 // Each step's folder or entry is its key, the content or the database
 // update its value.
 class XdgFileTypes : public FileTypeRegistry {
-public:
+  public:
     XdgFileTypes(XdgFolders folders, QString programPath, ProcessRunner& runner);
 
     bool IsFileTypeRegistered() override;
@@ -46,7 +46,7 @@ public:
     // no Exec line can carry it (a line break in the path).
     static QString DesktopExecProgram(const QString& programPath);
 
-private:
+  private:
     StepResult WriteMimePackage();
     StepResult UpdateMimeDatabase();
     StepResult WriteIcons();

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "board/board_window.h"
+#include "rules/help_commands.h"
+#include "rules/terrain_info.h"
 
 namespace qm {
 
+// Both switch details mode on and off.
 void mnuPeopleDetails_Click(BoardWindow& w);
 void cmdSquareDetails_Click(BoardWindow& w);
-void cmdSeeTerDet_Click(BoardWindow& w, int index);
+
+// What a click on (x, y) shows while details mode is on.
+void ShowSquareDetails(BoardWindow& w, int x, int y);
 
 }  // namespace qm

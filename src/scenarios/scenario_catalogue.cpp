@@ -11,9 +11,9 @@ using Catalogue = std::array<const ScenarioDefinition*, kScenarioCount>;
 
 const Catalogue& AllScenarios() {
     static const Catalogue kAll = {
-        &AshenLantern(), &BeaconOfTides(), &Cinderfen(),    &DawnOfSpears(),
-        &ElderThornwood(), &Fenlight(),    &Gorsehold(),    &HollowExile(),
-        &IsleOfJewels(), &JuniperCrag(),   &KestrelNight(), &LarkUnbound(),
+        &AshenLantern(),   &BeaconOfTides(), &Cinderfen(),    &DawnOfSpears(),
+        &ElderThornwood(), &Fenlight(),      &Gorsehold(),    &HollowExile(),
+        &IsleOfJewels(),   &JuniperCrag(),   &KestrelNight(), &LarkUnbound(),
     };
     return kAll;
 }

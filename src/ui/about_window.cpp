@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "scenarios/list_names.h"
+#include "launcher/list_names.h"
 #include "ui/qt_text.h"
 #include "ui/quill_picture.h"
 
@@ -16,7 +16,8 @@
 namespace qm::ui {
 
 std::string AboutWindow::ScenarioSentence() {
-    std::string sentence = ListNames(true, "This version holds twelve scenarios: ");
+    std::string sentence = "This version holds twelve scenarios: ";
+    ListNames(true, sentence);
     sentence.back() = '.';  // the list ends in a blank
     return sentence;
 }

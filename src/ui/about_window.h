@@ -9,7 +9,7 @@ namespace qm::ui {
 // the board's About entry stays disabled until it closes.
 class AboutWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutWindow(QWidget* parent = nullptr);
     static std::string ScenarioSentence();
 };

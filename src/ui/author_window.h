@@ -7,7 +7,7 @@ namespace qm::ui {
 // The small window about the author that ends the hidden greeting.
 class AuthorWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AuthorWindow(QWidget* parent = nullptr);
 };
 

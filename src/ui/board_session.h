@@ -21,7 +21,7 @@ class GameForm;
 // One game on the desktop: the board window's logic, its ports and its
 // window. A new session is made for every game opened.
 class BoardSession {
-public:
+  public:
     BoardSession();
     ~BoardSession();
     BoardSession(const BoardSession&) = delete;
@@ -35,7 +35,7 @@ public:
     GameForm& form() { return *form_; }
     platform::QtProgramControl& program() { return program_; }
 
-private:
+  private:
     BoardWindow w_;
     QueuedRandom random_;
     platform::QtProcessRunner runner_;

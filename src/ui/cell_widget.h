@@ -11,7 +11,7 @@ namespace qm::ui {
 // the codes of its units wrapping at blanks and cut off at the bottom.
 class CellWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CellWidget(QWidget* parent = nullptr);
     // Repaints only when the cell's look changed.
     void Show(const Cell& cell);
@@ -21,12 +21,12 @@ public:
     // Pixels between the border and the text.
     static constexpr int kTextInset = 4;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Cell cell_;
     bool pressed_ = false;
 };

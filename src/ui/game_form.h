@@ -38,7 +38,7 @@ struct BoardInputs {
 // and tick into one input event of the engine.
 class GameForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit GameForm(BoardWindow& w, BoardInputs inputs = {}, QWidget* parent = nullptr);
     ~GameForm() override;
 
@@ -56,11 +56,11 @@ public:
     QTimer& AiTimer() { return tmrAI_; }
     QWidget* Canvas() const { return canvas_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void BuildBoard();
     void BuildKey();
     void BuildPanel();

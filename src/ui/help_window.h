@@ -14,18 +14,18 @@ namespace qm::ui {
 // Shows pages of the compiled help file, whose links stay inside it.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
-public:
+  public:
     HelpBrowser(QHelpEngineCore* engine, QWidget* parent);
     QVariant loadResource(int type, const QUrl& name) override;
 
-private:
+  private:
     QHelpEngineCore* engine_;
 };
 
 // The program's own help viewer: one window, reused for every page.
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // collection: the ".qhc" file made by qhelpgenerator.
     explicit HelpWindow(const QString& collection, QWidget* parent = nullptr);
     ~HelpWindow() override;
@@ -39,7 +39,7 @@ public:
 
     static constexpr const char* kStartPage = "index.htm";
 
-private:
+  private:
     std::unique_ptr<QHelpEngineCore> engine_;
     QString collection_;
     QString namespace_;

@@ -9,12 +9,12 @@ namespace qm::ui {
 // leaves the codes inside readable. Clicks pass through it.
 class HighlightWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HighlightWidget(QWidget* parent = nullptr);
     // One-pixel rings from the outside in: black, white, white, black.
     static constexpr int kRings = 4;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -10,15 +10,15 @@ namespace qm::ui {
 // texts underlined as the buttons show them.
 class StatusLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit StatusLabel(QWidget* parent = nullptr);
     void ShowText(const std::string& text);
     std::function<void()> onDoubleClick;
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     std::string text_;
     bool shown_ = false;
 };

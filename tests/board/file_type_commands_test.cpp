@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board/board_input.h"
-#include "board/help_commands.h"
 #include "support/fake_ports.h"
 
 namespace qm {
@@ -95,7 +94,7 @@ TEST(RegistrationTicked, SecondClickAfterSuccessOpensTheRemovalPage) {
     PressControl(b.w, "mnuQMK");
     EXPECT_EQ(b.fileTypes.steps.size(), 4u);
     EXPECT_EQ(b.dialogs.messages.size(), 1u);
-    EXPECT_EQ(b.help.pages, std::vector<std::string>{kHelpRemoveFileType});
+    EXPECT_EQ(b.help.pages, std::vector<std::string>{kRemoveFileTypePage});
 }
 
 TEST(RegistrationMenu, DisabledOptionsMenuRefusesTheEntry) {

@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 class EveryScenario : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
         id = static_cast<std::uint8_t>(GetParam());
         s = FindScenario(id);

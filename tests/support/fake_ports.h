@@ -17,7 +17,7 @@ namespace qm::test {
 // Records every question; answers from queues. A box with only OK is
 // answered OK when nothing is queued; any other unqueued box fails the test.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     Answer ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override;
@@ -34,17 +34,17 @@ public:
 };
 
 class MemorySettings : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string& application, const std::string& section,
                                     const std::string& name) override;
-    bool Write(const std::string& application, const std::string& section,
-               const std::string& name, const std::string& value) override;
+    bool Write(const std::string& application, const std::string& section, const std::string& name,
+               const std::string& value) override;
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
     bool failWrites = false;
 };
 
 class FakePlatform : public Platform {
-public:
+  public:
     std::string LoginName() override { return login; }
     std::string ProgramFolder() override { return programFolder; }
     std::string UserDataFolder() override { return userDataFolder; }
@@ -56,13 +56,13 @@ public:
 };
 
 class FakeHelp : public HelpViewer {
-public:
+  public:
     void ShowHelpPage(const std::string& page) override { pages.push_back(page); }
     std::vector<std::string> pages;
 };
 
 class FakeFileTypes : public FileTypeRegistry {
-public:
+  public:
     bool IsFileTypeRegistered() override { return registered; }
     StepResult RegisterStep(Step step) override;
     bool registered = false;
@@ -71,7 +71,7 @@ public:
 };
 
 class FakeProgram : public ProgramControl {
-public:
+  public:
     void EndProgram() override { ++ended; }
     void ShowLauncher(bool forOpen) override { launcherShown.push_back(forOpen); }
     int ended = 0;
@@ -79,7 +79,7 @@ public:
 };
 
 class FakeDesktop : public Desktop {
-public:
+  public:
     void ShowAbout() override { ++aboutShown; }
     void ShowAuthor() override { ++authorShown; }
     bool PlayMusic(const std::string& path) override {

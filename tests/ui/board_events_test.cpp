@@ -49,6 +49,7 @@ TEST_F(BoardForm, PressWithoutReleaseOnTheCellIsNoClick) {
 }
 
 TEST_F(BoardForm, ButtonsPressTheirControls) {
+    OpenRecordingOnly();
     b.w.v.cmdDoneSel.visible = true;
     b.w.v.cmdSeeTerDet[2].visible = true;
     form->Render();
@@ -113,6 +114,7 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
 class MenuEntry : public BoardForm, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MenuEntry, HasItsCaptionShortcutAndControl) {
+    OpenRecordingOnly();
     const MenuCase& c = GetParam();
     QAction* action = form->Action(c.entry);
     ASSERT_NE(action, nullptr);
@@ -120,8 +122,6 @@ TEST_P(MenuEntry, HasItsCaptionShortcutAndControl) {
     EXPECT_EQ(action->shortcut(), c.shortcut);
     EXPECT_EQ(action->isCheckable(), c.checkable);
     EXPECT_TRUE(form->Menu(c.menu)->actions().contains(action));
-    b.dialogs.texts.push_back(std::nullopt);  // Default Filepath asks; cancel it
-    b.dialogs.answers.push_back(Answer::No);  // New and Open ask; stay
     action->trigger();
     EXPECT_EQ(sent.presses, (std::vector<std::pair<std::string, int>>{{c.entry, 0}}));
 }
@@ -178,6 +178,7 @@ TEST_F(BoardForm, TriggeredCheckableEntryShowsTheModelsMarkNotQtsOwn) {
 }
 
 TEST_F(BoardForm, EnterPressesTheDefaultButtonOrTheFocusedOne) {
+    OpenRecordingOnly();
     form->activateWindow();
     b.w.v.cmdDoneSel.visible = true;
     b.w.v.chkItems[1].visible = true;
@@ -193,6 +194,7 @@ TEST_F(BoardForm, EnterPressesTheDefaultButtonOrTheFocusedOne) {
 }
 
 TEST_F(BoardForm, AccessKeysPressTheirButtons) {
+    OpenRecordingOnly();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     // A button pressed by its key shows itself pressed for a moment first.

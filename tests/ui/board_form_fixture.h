@@ -27,7 +27,7 @@ struct SentInput {
 };
 
 class BoardForm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Open(); }
 
     void Open() {
@@ -58,6 +58,18 @@ protected:
             return CloseWindow(w);
         };
         return in;
+    }
+
+    // Records without running the engine: for what the window sends, not
+    // what the game makes of it.
+    void OpenRecordingOnly() {
+        BoardInputs in = Recording();
+        in.press = [this](BoardWindow&, std::string_view name, int index) {
+            sent.presses.emplace_back(std::string(name), index);
+            return InputResult::Done;
+        };
+        form = std::make_unique<GameForm>(b.w, in);
+        form->show();
     }
 
     QImage Grab() const { return form->Canvas()->grab().toImage(); }

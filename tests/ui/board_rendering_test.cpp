@@ -16,7 +16,7 @@ namespace {
 constexpr int kCodesShown = kTerrainCount + 1;  // 9 is no terrain: black on black
 
 class Terrain : public BoardForm {
-protected:
+  protected:
     // Square (code + 1, 4) of an empty board gets terrain code.
     void PaintEveryCode() {
         for (int code = 0; code < kCodesShown; ++code) {

@@ -8,15 +8,15 @@
 #include <QUrl>
 
 #include "board_form_fixture.h"
+#include "launcher/list_names.h"
 #include "platform/qt_desktop.h"
-#include "scenarios/list_names.h"
 #include "ui/about_window.h"
 
 namespace qm::ui::test {
 namespace {
 
 class Recorder : public platform::ProcessRunner {
-public:
+  public:
     platform::ProcessResult Run(const QString&, const QStringList&,
                                 const QProcessEnvironment&) override {
         return {};
@@ -42,13 +42,14 @@ TEST(AboutWindow, ShowsNameVersionCreditsAndTheQuotedScenarios) {
     EXPECT_TRUE(text.contains("Quillmark"));
     EXPECT_TRUE(text.contains(QString("Version ") + QM_VERSION_FOR_TESTS));
     EXPECT_TRUE(text.contains("developers"));
-    const std::string quoted = ListNames(true, "");
+    std::string quoted;
+    ListNames(true, quoted);
     EXPECT_TRUE(text.contains(QString::fromStdString(quoted.substr(0, quoted.size() - 1))));
     EXPECT_FALSE(about.isModal());
 }
 
 class AboutFromTheMenu : public BoardForm {
-protected:
+  protected:
     void SetUp() override {
         desktop = std::make_unique<platform::QtDesktop>(runner, [this] { return form.get(); });
         b.w.ports.desktop = desktop.get();

@@ -8,8 +8,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "board/help_commands.h"
+#include "board/file_type_commands.h"
 #include "platform/qt_help_viewer.h"
+#include "rules/help_commands.h"
 #include "scenarios/scenario_catalogue.h"
 
 namespace qm::ui {
@@ -31,11 +32,11 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 
 std::vector<PageCase> EveryPageACommandNames() {
     std::vector<PageCase> pages = {
-        {kHelpStartPage, "Quillmark Help", ""},
-        {kHelpGettingStarted, "Getting Started", ""},
-        {kHelpTerrainInfo, "Terrain", ""},
-        {kHelpManualFix, "Troubleshooting", "ManualFix"},
-        {kHelpRemoveFileType, "Troubleshooting", "Remove"},
+        {"", "Quillmark Help", ""},
+        {"GettingStarted.htm", "Getting Started", ""},
+        {"Terrain Info.htm", "Terrain", ""},
+        {"Troubleshooting.htm#ManualFix", "Troubleshooting", "ManualFix"},
+        {kRemoveFileTypePage, "Troubleshooting", "Remove"},
         {ItemDetailsPage(0), "The pieces of every scenario", ""},
     };
     for (std::uint8_t id = 1; id <= kScenarioCount; ++id) {
@@ -97,14 +98,14 @@ TEST(HelpFile, EveryLinkBetweenPagesLeadsToAPage) {
 TEST(HelpFile, MissingFileIsSaidInTheWindow) {
     HelpWindow window("/nonexistent/quillmark.qhc");
     EXPECT_FALSE(window.HasHelpFile());
-    window.ShowPage(kHelpGettingStarted);
+    window.ShowPage("GettingStarted.htm");
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.Browser()->toPlainText().contains("/nonexistent/quillmark.qhc"));
 }
 
 TEST(HelpViewer, OneWindowServesEveryPage) {
     platform::QtHelpViewer viewer(Collection());
-    viewer.ShowHelpPage(kHelpGettingStarted);
+    viewer.ShowHelpPage("GettingStarted.htm");
     HelpWindow* first = viewer.Window();
     ASSERT_NE(first, nullptr);
     viewer.ShowHelpPage(ItemDetailsPage(12));

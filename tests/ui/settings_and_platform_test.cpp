@@ -15,7 +15,7 @@ namespace qm::platform {
 namespace {
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir folder;
     QtSettingsStore store{folder.path()};
 };

@@ -20,7 +20,7 @@ QString ReadAll(const QString& path) {
 
 // Records what would have been started; answers with a fixed exit code per program.
 class ScriptedRunner : public ProcessRunner {
-public:
+  public:
     ProcessResult Run(const QString& program, const QStringList& arguments,
                       const QProcessEnvironment& environment) override {
         runs.push_back(QStringList{program} + arguments);
@@ -41,7 +41,7 @@ public:
 };
 
 class XdgRegistration : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
         folders.dataHome = root.filePath("data");

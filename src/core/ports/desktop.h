@@ -8,7 +8,7 @@ namespace qm {
 // open. The about window is modeless: the front end reports its closing
 // through AboutClosed (board/board_input.h).
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     virtual void ShowAbout() = 0;
     // The small window about the author that ends the hidden greeting.

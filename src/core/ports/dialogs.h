@@ -27,7 +27,7 @@ struct FileDialogRequest {
 
 // Modal questions. The front end renders the current view before it asks.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual Answer ShowMessage(const MessageRequest& request) = 0;
     // nullopt when cancelled.

@@ -11,7 +11,7 @@ constexpr const char* kFileTypeDescription = "Quillmark File";
 
 // Association of ".qmk" files with the program.
 class FileTypeRegistry {
-public:
+  public:
     virtual ~FileTypeRegistry() = default;
     // The extension is known to the system and names a type; which type is
     // not compared.

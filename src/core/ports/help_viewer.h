@@ -5,7 +5,7 @@
 namespace qm {
 
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     // page "" is the start page; a page may carry an anchor ("X.htm#Anchor").
     virtual void ShowHelpPage(const std::string& page) = 0;

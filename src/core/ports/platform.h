@@ -6,7 +6,7 @@ namespace qm {
 
 // What the engine needs to know about the machine and the user.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual std::string LoginName() = 0;
     virtual std::string ProgramFolder() = 0;

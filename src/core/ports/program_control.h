@@ -6,7 +6,7 @@ namespace qm {
 
 // The program around the board window.
 class ProgramControl {
-public:
+  public:
     virtual ~ProgramControl() = default;
     // Ends the program at once: nothing of the game runs afterwards.
     virtual void EndProgram() = 0;

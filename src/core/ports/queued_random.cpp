@@ -18,8 +18,8 @@ void QueuedRandom::SeedFromClock() {
         engine_.seed(seed_);
         return;
     }
-    engine_.seed(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine_.seed(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 void QueuedRandom::FixSeed(std::uint64_t seed) {

@@ -11,7 +11,7 @@ namespace qm {
 // A uniform generator that first hands out any values queued on it, so that
 // a script or a test can choose die faces and the first side.
 class QueuedRandom : public RandomSource {
-public:
+  public:
     explicit QueuedRandom(std::uint64_t seed = 1) : engine_(seed) {}
 
     double Next() override;
@@ -22,7 +22,7 @@ public:
     void FixSeed(std::uint64_t seed);
     std::size_t QueuedCount() const { return queued_.size(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<double> queued_;
     bool fixedSeed_ = false;

@@ -6,7 +6,7 @@ namespace qm {
 
 // Uniform numbers r in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double Next() = 0;
     virtual void SeedFromClock() = 0;

@@ -7,7 +7,7 @@ namespace qm {
 
 // Per-user text values addressed by (application, section, name).
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::optional<std::string> Read(const std::string& application,
                                             const std::string& section,

@@ -1,4 +1,4 @@
-#include "scenarios/list_names.h"
+#include "launcher/list_names.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,17 @@ namespace qm {
 namespace {
 
 TEST(ListNames, UnquotedIsProseWithATrailingBlank) {
-    EXPECT_EQ(ListNames(false, ""),
+    std::string text;
+    ListNames(false, text);
+    EXPECT_EQ(text,
               "Ashen Lantern, Beacon Of Tides, Cinderfen, Dawn Of Spears, Elder Thornwood, "
               "Fenlight, Gorsehold, Hollow Exile, Isle Of Jewels, Juniper Crag, Kestrel Night, "
               "and Lark Unbound ");
 }
 
 TEST(ListNames, QuotedKeepsTheSeparatorsOutsideTheQuotes) {
-    const std::string text = ListNames(true, "Scenarios: ");
+    std::string text = "Scenarios: ";
+    ListNames(true, text);
     EXPECT_EQ(text.rfind("Scenarios: \"Ashen Lantern\", \"Beacon Of Tides\", ", 0), 0u);
     EXPECT_NE(text.find("\"Kestrel Night\", and \"Lark Unbound\" "), std::string::npos);
     EXPECT_EQ(text.back(), ' ');

@@ -1,4 +1,4 @@
-#include "board/help_commands.h"
+#include "rules/help_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,233 @@
+#include "cli/selfplay_game.h"
+
+#include "board/board_input.h"
+#include "cli/game_invariants.h"
+#include "core/ports/queued_random.h"
+#include "scenarios/scenario_catalogue.h"
+
+namespace qm::cli {
+namespace {
+
+// One board window with every port it needs, playing both sides.
+struct SelfplayBoard {
+    explicit SelfplayBoard(const SelfplayOptions& options, std::uint64_t seed)
+        : dialogs(options.answers), random(seed) {
+        random.FixSeed(seed);
+        w.ports = {&dialogs, &random, &settings, &platform, &help, &fileTypes, &program};
+    }
+    SelfplayDialogs dialogs;
+    QueuedRandom random;
+    NoSettings settings;
+    NoPlatform platform;
+    NoHelp help;
+    NoFileTypes fileTypes;
+    SelfplayProgram program;
+    BoardWindow w;
+};
+
+// What a load of a new game does, without a game file: the scenario's
+// set-up, a random first side, and the computer woken for it.
+void StartNewGame(BoardWindow& w, std::uint8_t scenario) {
+    GameState& g = w.g;
+    ClearBoard(g, w.v);
+    InitTerrainRules(g.TerrainRules);
+    g.ScenarioId = scenario;
+    SetUpScenario(g, w.v, scenario);
+    DrawBoard(w.v, g);
+    g.FileTitle = "selfplay";
+    g.PlayerName = {"", "Brightpaw", "Darkpaw"};
+    g.ComputerPlays = {false, true, true};
+    g.CurrentSide = RandomSide(*w.ports.random);
+    SetStatus(w, "It is " + g.PlayerName.at(g.CurrentSide) + "'s turn.");
+    w.v.tmrAI.enabled = true;
+}
+
+const char* ResultName(InputResult r) {
+    switch (r) {
+        case InputResult::Done:
+            return "done";
+        case InputResult::Refused:
+            return "refused";
+        case InputResult::Unknown:
+            return "unknown";
+        case InputResult::Ended:
+            return "ended";
+    }
+    return "?";
+}
+
+class SelfplayGame {
+  public:
+    SelfplayGame(std::uint8_t scenario, std::uint64_t seed, const SelfplayOptions& options)
+        : board_(options, seed), w_(board_.w), options_(options) {
+        record_.scenario = scenario;
+        record_.seed = seed;
+        StartNewGame(w_, scenario);
+        record_.firstSide = w_.g.CurrentSide;
+        record_.turns = 1;
+        before_ = TakeSnapshot(w_.g);
+        side_ = w_.g.CurrentSide;
+        if (auto broken = BrokenInvariant(before_, w_)) {
+            Finish(GameEnd::Broken, "at the start: " + *broken);
+        }
+    }
+
+    GameRecord Play() {
+        while (!Over()) {
+            if (w_.v.tmrAI.enabled) {
+                Tick();
+            } else {
+                Waiting();
+            }
+        }
+        record_.unexpectedQuestions = board_.dialogs.unexpectedQuestions;
+        return record_;
+    }
+
+  private:
+    bool Over() {
+        if (done_) {
+            return true;
+        }
+        if (w_.ended) {
+            // The victory shown is side 1's while it has units left.
+            record_.winner = w_.g.UnitsOnBoard[1] > 0 ? 1 : 2;
+            Finish(GameEnd::Won, "");
+            return true;
+        }
+        if (w_.g.CurrentSide != side_) {
+            side_ = w_.g.CurrentSide;
+            ticksThisTurn_ = 0;
+            ++record_.turns;
+            if (record_.turns > options_.turnLimit) {
+                record_.turns = options_.turnLimit;
+                Finish(GameEnd::TurnLimit, "");
+            }
+        }
+        return done_;
+    }
+
+    void Finish(GameEnd end, const std::string& why) {
+        record_.end = end;
+        if (!why.empty()) {
+            record_.detail = why + "\n" + board_.dialogs.Recent();
+        }
+        done_ = true;
+    }
+
+    // Every event is checked against the rules as soon as it ends.
+    bool Checked(const std::string& event, InputResult result) {
+        board_.dialogs.Note(event + " -> " + ResultName(result));
+        if (w_.v.status() != lastStatus_) {
+            lastStatus_ = w_.v.status();
+            board_.dialogs.Note("status \"" + lastStatus_ + "\"");
+        }
+        if (auto broken = BrokenInvariant(before_, w_)) {
+            Finish(GameEnd::Broken, "after " + event + ": " + *broken);
+            return false;
+        }
+        before_ = TakeSnapshot(w_.g);
+        return true;
+    }
+
+    void Tick() {
+        board_.dialogs.noGoodMoveSeen = false;
+        if (!Checked("tick", TimerTick(w_))) {
+            return;
+        }
+        if (++ticksThisTurn_ > options_.tickLimit) {
+            Finish(GameEnd::Stuck,
+                   "more than " + std::to_string(options_.tickLimit) + " ticks in one turn");
+        }
+    }
+
+    // The timer is off: the computer has said it has no good move, or it
+    // waits for something it will never do.
+    void Waiting() {
+        if (!board_.dialogs.noGoodMoveSeen) {
+            Finish(GameEnd::Stuck, "the computer stopped without finishing its turn");
+            return;
+        }
+        const std::uint8_t side = w_.g.CurrentSide;
+        ++record_.stalls.at(side);
+        if (!options_.passStalls) {
+            Finish(GameEnd::Stalled, "");
+            return;
+        }
+        const GameSnapshot position = TakeSnapshot(w_.g);
+        if (lastStallTurn_ == record_.turns - 1 && SamePosition(position, lastStall_)) {
+            Finish(GameEnd::Dead, "");
+            return;
+        }
+        lastStallTurn_ = record_.turns;
+        lastStall_ = position;
+        board_.dialogs.noGoodMoveSeen = false;
+        PassTurn(side);
+    }
+
+    static bool SamePosition(const GameSnapshot& a, const GameSnapshot& b) {
+        return a.positions == b.positions && a.terrain == b.terrain;
+    }
+
+    // The empty move a person makes to hand the turn on: Move, one of the
+    // side's squares, Done Selecting, Done Moving.
+    void PassTurn(std::uint8_t side) {
+        const auto square = SquareOfSide(side);
+        if (!square) {
+            Finish(GameEnd::Stuck, "no square to pass the turn from");
+            return;
+        }
+        const bool passed =
+            Press("cmdMove") && Click(*square) && Press("cmdDoneSel") && Press("cmdMove");
+        if (!done_ && (!passed || (!w_.ended && w_.g.CurrentSide == side))) {
+            Finish(GameEnd::Stuck, "the empty move did not pass the turn");
+        }
+    }
+
+    bool Press(const char* name) {
+        const InputResult r = PressControl(w_, name);
+        return Checked(std::string("press ") + name, r) && r == InputResult::Done;
+    }
+
+    bool Click(Square s) {
+        const InputResult r = ClickSquareInput(w_, s.x, s.y);
+        return Checked("click " + std::to_string(s.x) + " " + std::to_string(s.y), r) &&
+               r == InputResult::Done;
+    }
+
+    // A square whose first entry belongs to the side: a move may begin there.
+    std::optional<Square> SquareOfSide(std::uint8_t side) const {
+        for (int u = 1; u <= kRosterSize; ++u) {
+            const UnitRecord& unit = w_.g.Units.at(static_cast<std::size_t>(u));
+            if (unit.X == 0 || unit.Side != side) {
+                continue;
+            }
+            const auto here = LocationOfPeople(w_.g, unit.X, unit.Y);
+            if (w_.g.Units.at(here.entries.front()).Side == side) {
+                return Square{unit.X, unit.Y};
+            }
+        }
+        return std::nullopt;
+    }
+
+    SelfplayBoard board_;
+    BoardWindow& w_;
+    const SelfplayOptions& options_;
+    GameRecord record_;
+    GameSnapshot before_;
+    GameSnapshot lastStall_;
+    int lastStallTurn_ = -1;
+    std::uint8_t side_ = 0;
+    int ticksThisTurn_ = 0;
+    bool done_ = false;
+    std::string lastStatus_;
+};
+
+}  // namespace
+
+GameRecord PlaySelfplayGame(std::uint8_t scenario, std::uint64_t seed,
+                            const SelfplayOptions& options) {
+    return SelfplayGame(scenario, seed, options).Play();
+}
+
+}  // namespace qm::cli

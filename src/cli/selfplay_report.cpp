@@ -1,0 +1,192 @@
+#include "cli/selfplay_report.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "scenarios/scenario_catalogue.h"
+
+namespace qm::cli {
+namespace {
+
+const char* EndName(GameEnd end) {
+    switch (end) {
+        case GameEnd::Won:
+            return "won";
+        case GameEnd::Stalled:
+            return "stalled";
+        case GameEnd::TurnLimit:
+            return "turn limit";
+        case GameEnd::Dead:
+            return "dead";
+        case GameEnd::Stuck:
+            return "stuck";
+        case GameEnd::Broken:
+            return "broken";
+    }
+    return "?";
+}
+
+std::string MeanTurns(const ScenarioSummary& s) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1)
+        << (s.games == 0 ? 0.0 : static_cast<double>(s.turns) / s.games);
+    return out.str();
+}
+
+ScenarioSummary Total(const std::vector<ScenarioSummary>& rows) {
+    ScenarioSummary t;
+    for (const ScenarioSummary& s : rows) {
+        t.games += s.games;
+        t.stalled += s.stalled;
+        t.turnLimit += s.turnLimit;
+        t.dead += s.dead;
+        t.stuck += s.stuck;
+        t.broken += s.broken;
+        t.turns += s.turns;
+        t.unexpectedQuestions += s.unexpectedQuestions;
+        for (int side = 1; side <= 2; ++side) {
+            t.wins.at(side) += s.wins.at(side);
+            t.stalls.at(side) += s.stalls.at(side);
+        }
+    }
+    return t;
+}
+
+std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name) {
+    return {name,
+            std::to_string(s.games),
+            std::to_string(s.wins[1]),
+            std::to_string(s.wins[2]),
+            std::to_string(s.stalled),
+            std::to_string(s.turnLimit),
+            std::to_string(s.dead),
+            std::to_string(s.stuck),
+            MeanTurns(s),
+            std::to_string(s.stalls[1]),
+            std::to_string(s.stalls[2])};
+}
+
+const std::vector<std::string>& Headings() {
+    static const std::vector<std::string> kHeadings = {
+        "scenario", "games", "wins 1",     "wins 2",    "stalled",  "turn limit",
+        "dead",     "stuck", "mean turns", "no move 1", "no move 2"};
+    return kHeadings;
+}
+
+std::string ScenarioName(std::uint8_t id) {
+    const ScenarioDefinition* s = FindScenario(id);
+    return s == nullptr ? std::to_string(id) : std::to_string(id) + " " + s->code;
+}
+
+void PrintText(std::ostream& out, const std::vector<std::vector<std::string>>& table) {
+    std::vector<std::size_t> widths(Headings().size(), 0);
+    for (const auto& row : table) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    for (const auto& row : table) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            out << (c == 0 ? "" : "  ") << (c == 0 ? std::left : std::right)
+                << std::setw(static_cast<int>(widths[c])) << row[c];
+        }
+        out << '\n';
+    }
+}
+
+void PrintMarkdown(std::ostream& out, const std::vector<std::vector<std::string>>& table) {
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        out << '|';
+        for (const std::string& cell : table[r]) {
+            out << ' ' << cell << " |";
+        }
+        out << '\n';
+        if (r == 0) {
+            out << '|';
+            for (std::size_t c = 0; c < table[r].size(); ++c) {
+                out << (c == 0 ? " --- |" : " ---: |");
+            }
+            out << '\n';
+        }
+    }
+}
+
+constexpr const char* kLegend =
+    "Columns: games played; wins of brightpaw (side 1) and darkpaw (side 2); games that\n"
+    "stopped at the first \"No good move!\" (without --pass-stalls); games stopped at the\n"
+    "turn limit; dead games, in which both sides in turn had no good move on the same\n"
+    "position, so nothing could change any more; stuck games, in which the computer\n"
+    "stopped without a move of its own or took more ticks than allowed in one turn; the\n"
+    "mean number of turns; and how often each side had no good move.\n";
+
+}  // namespace
+
+void ScenarioSummary::Add(const GameRecord& r) {
+    ++games;
+    turns += r.turns;
+    unexpectedQuestions += r.unexpectedQuestions;
+    for (int side = 1; side <= 2; ++side) {
+        stalls.at(side) += r.stalls.at(side);
+    }
+    switch (r.end) {
+        case GameEnd::Won:
+            ++wins.at(r.winner);
+            break;
+        case GameEnd::Stalled:
+            ++stalled;
+            break;
+        case GameEnd::TurnLimit:
+            ++turnLimit;
+            break;
+        case GameEnd::Dead:
+            ++dead;
+            break;
+        case GameEnd::Stuck:
+            ++stuck;
+            break;
+        case GameEnd::Broken:
+            ++broken;
+            break;
+    }
+}
+
+std::string GameLine(const GameRecord& r) {
+    std::ostringstream out;
+    out << "scenario " << ScenarioName(r.scenario) << " seed " << r.seed << ": side "
+        << int{r.firstSide} << " first, " << EndName(r.end);
+    if (r.end == GameEnd::Won) {
+        out << " by side " << int{r.winner};
+    }
+    out << " after " << r.turns << (r.turns == 1 ? " turn" : " turns");
+    if (r.stalls[1] + r.stalls[2] > 0) {
+        out << ", no good move " << r.stalls[1] << " + " << r.stalls[2];
+    }
+    if (r.unexpectedQuestions > 0) {
+        out << ", " << r.unexpectedQuestions << " unexpected questions";
+    }
+    return out.str();
+}
+
+void PrintSummary(std::ostream& out, const std::vector<ScenarioSummary>& rows, bool markdown,
+                  const std::string& command) {
+    std::vector<std::vector<std::string>> table = {Headings()};
+    for (const ScenarioSummary& s : rows) {
+        table.push_back(Cells(s, ScenarioName(s.scenario)));
+    }
+    const ScenarioSummary total = Total(rows);
+    if (rows.size() > 1) {
+        table.push_back(Cells(total, "all"));
+    }
+    if (!markdown) {
+        PrintText(out, table);
+        return;
+    }
+    out << "# Scenario balance\n\n"
+        << "The computer opponent against itself, " << total.games
+        << " games in all, each from its own seed. Made with:\n\n"
+        << "    " << command << "\n\n";
+    PrintMarkdown(out, table);
+    out << '\n' << kLegend;
+}
+
+}  // namespace qm::cli

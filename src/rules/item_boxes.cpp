@@ -1,0 +1,40 @@
+#include "rules/item_boxes.h"
+
+#include <algorithm>
+
+namespace qm {
+
+std::string ItemBoxName(int box) {
+    return "chkItems(" + std::to_string(box) + ")";
+}
+
+Control& ItemBox(BoardWindow& w, int box) {
+    return w.v.chkItems.at(static_cast<std::size_t>(box));
+}
+
+void ShowItemChoices(BoardWindow& w, const std::vector<std::uint8_t>& entries) {
+    const int shown = std::min<int>(static_cast<int>(entries.size()), kItemBoxes);
+    for (int k = 1; k <= shown; ++k) {
+        Control& box = ItemBox(w, k);
+        box.visible = true;
+        box.enabled = true;
+        box.value = 1;
+        box.caption = w.g.Units.at(entries.at(static_cast<std::size_t>(k - 1))).Code;
+    }
+}
+
+bool FocusItemBox(BoardWindow& w, int box) {
+    const Control& c = ItemBox(w, box);
+    if (!c.visible || !c.enabled) {
+        return false;
+    }
+    w.v.focus = ItemBoxName(box);
+    return true;
+}
+
+void ShowDoneSelecting(BoardWindow& w) {
+    w.v.cmdDoneSel.visible = true;
+    w.v.cmdDoneSel.enabled = true;
+}
+
+}  // namespace qm

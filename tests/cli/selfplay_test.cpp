@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/selfplay_game.h"
+#include "cli/selfplay_ports.h"
+
+namespace qm::cli {
+namespace {
+
+MessageRequest Box(const std::string& text, Buttons buttons,
+                   const std::string& title = "Quillmark") {
+    MessageRequest r;
+    r.text = text;
+    r.buttons = buttons;
+    r.title = title;
+    return r;
+}
+
+TEST(SelfplayDialogs, AnswersAsAWatchingPersonIsAsked) {
+    const MessageRequest attack =
+        Box("You will have to initiate a direct attack to proceed.  Do you want to attack?",
+            Buttons::YesNo, "Move");
+    const MessageRequest warning = Box("You will lose if you try to attack this group. Continue?",
+                                       Buttons::YesNo, "Not Enough Attack Units");
+    struct Case {
+        SelfplayAnswers answers;
+        Answer toAttack, toWarning;
+    };
+    const Case cases[] = {
+        {{true, true}, Answer::Yes, Answer::Yes},
+        {{false, true}, Answer::No, Answer::Yes},
+        {{true, false}, Answer::Yes, Answer::No},
+    };
+    for (const Case& c : cases) {
+        SelfplayDialogs d(c.answers);
+        EXPECT_EQ(d.ShowMessage(attack), c.toAttack);
+        EXPECT_EQ(d.ShowMessage(warning), c.toWarning);
+        EXPECT_EQ(d.ShowMessage(Box("You rolled a 2 and won the attack!", Buttons::OK)),
+                  Answer::OK);
+        EXPECT_EQ(d.unexpectedQuestions, 0);
+    }
+}
+
+TEST(SelfplayDialogs, OtherQuestionsAreDeclinedAndCounted) {
+    SelfplayDialogs d({});
+    EXPECT_EQ(d.ShowMessage(Box("Are you sure you want to leave this game?", Buttons::YesNo)),
+              Answer::No);
+    EXPECT_EQ(d.ShowMessage(Box("Invalid game format", Buttons::RetryCancel)), Answer::Cancel);
+    EXPECT_EQ(d.AskText("Name?", "Quillmark", ""), std::nullopt);
+    EXPECT_EQ(d.unexpectedQuestions, 3);
+}
+
+TEST(SelfplayDialogs, NoticesNoGoodMove) {
+    SelfplayDialogs d({});
+    d.ShowMessage(Box("You rolled a 4 and will not lose a character.", Buttons::OK));
+    EXPECT_FALSE(d.noGoodMoveSeen);
+    d.ShowMessage(Box("No good move!", Buttons::OK));
+    EXPECT_TRUE(d.noGoodMoveSeen);
+    EXPECT_NE(d.Recent().find("No good move!"), std::string::npos);
+}
+
+int RunSelfplay(const Args& args, std::string* out = nullptr, std::string* err = nullptr) {
+    std::ostringstream o, e;
+    Args all = {"selfplay"};
+    all.insert(all.end(), args.begin(), args.end());
+    const int status = RunCli(all, o, e);
+    if (out != nullptr) {
+        *out = o.str();
+    }
+    if (err != nullptr) {
+        *err = e.str();
+    }
+    return status;
+}
+
+TEST(SelfplayCommand, HelpNamesEveryOption) {
+    std::string out;
+    ASSERT_EQ(RunSelfplay({"--help"}, &out), kSuccess);
+    for (const char* option :
+         {"--scenario", "--games", "--seed", "--turn-limit", "--tick-limit", "--pass-stalls",
+          "--direct-attack", "--warning", "--markdown", "--verbose"}) {
+        EXPECT_NE(out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(SelfplayCommand, RefusesABadCommandLine) {
+    const Args cases[] = {
+        {"--games", "0"},
+        {"--games"},
+        {"--scenario", "13"},
+        {"--scenario", "x"},
+        {"--seed", "-1"},
+        {"--turn-limit", "10t"},
+        {"--direct-attack", "ok"},
+        {"--warning"},
+        {"--colour"},
+        {"extra"},
+    };
+    for (const Args& args : cases) {
+        std::string err;
+        EXPECT_EQ(RunSelfplay(args, nullptr, &err), kUsage) << args.front();
+        EXPECT_NE(err.find("quillmark-cli selfplay: "), std::string::npos) << args.front();
+    }
+}
+
+TEST(SelfplayCommand, PrintsOneRowPerScenarioAndTheCommand) {
+    std::string out;
+    ASSERT_EQ(RunSelfplay({"--scenario", "10", "--games", "2", "--markdown"}, &out), kSuccess);
+    EXPECT_NE(out.find("    quillmark-cli selfplay --scenario 10 --games 2 --markdown\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("| 10 JC | 2 |"), std::string::npos) << out;
+    EXPECT_EQ(out.find("| all |"), std::string::npos) << "one scenario needs no total";
+}
+
+TEST(SelfplayGame, TheSameSeedPlaysTheSameGame) {
+    SelfplayOptions options;
+    options.passStalls = true;
+    options.turnLimit = 40;
+    for (std::uint8_t scenario : {1, 6, 12}) {
+        const GameRecord a = PlaySelfplayGame(scenario, 99, options);
+        const GameRecord b = PlaySelfplayGame(scenario, 99, options);
+        EXPECT_EQ(a.end, b.end) << int{scenario};
+        EXPECT_EQ(a.turns, b.turns) << int{scenario};
+        EXPECT_EQ(a.winner, b.winner) << int{scenario};
+        EXPECT_EQ(a.stalls, b.stalls) << int{scenario};
+        EXPECT_EQ(a.firstSide, b.firstSide) << int{scenario};
+    }
+}
+
+TEST(SelfplayGame, EveryScenarioPlaysWithinTheRules) {
+    SelfplayOptions options;
+    options.passStalls = true;
+    options.turnLimit = 60;
+    for (std::uint8_t scenario = 1; scenario <= 12; ++scenario) {
+        const GameRecord r = PlaySelfplayGame(scenario, scenario, options);
+        EXPECT_NE(r.end, GameEnd::Broken) << "scenario " << int{scenario} << "\n" << r.detail;
+        EXPECT_GE(r.turns, 1);
+        EXPECT_LE(r.turns, options.turnLimit);
+    }
+}
+
+}  // namespace
+}  // namespace qm::cli
