@@ -9,6 +9,9 @@
 namespace qm::cli {
 namespace {
 
+// The help viewer draws a table's lines from its attributes, not from CSS.
+constexpr const char* kTableStart = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+
 struct SetUp {
     GameState g;
     BoardView v;
@@ -53,7 +56,8 @@ std::string StartSquare(const UnitRecord& u) {
 }
 
 void SideTable(std::ostringstream& out, const GameState& g, std::uint8_t side) {
-    out << "<table>\n<tr><th>Name</th><th>Code</th><th>Mobility</th><th>Attack</th>"
+    out << kTableStart
+        << "<tr><th>Name</th><th>Code</th><th>Mobility</th><th>Attack</th>"
            "<th>Defense</th><th>Abilities</th><th>Starts on</th></tr>\n";
     for (int e = 1; e <= kRosterSize; ++e) {
         const UnitRecord& u = g.Units.at(static_cast<std::size_t>(e));
@@ -81,7 +85,8 @@ std::string TransportUse(const UnitRecord& u) {
 void TransportTable(std::ostringstream& out, const GameState& g) {
     out << "<p>Boats and carts belong to no side. They never move on their own: whoever "
            "stands with them takes them along, and their values count with the group.</p>\n"
-           "<table>\n<tr><th>Name</th><th>Code</th><th>Mobility</th><th>Attack</th>"
+        << kTableStart
+        << "<tr><th>Name</th><th>Code</th><th>Mobility</th><th>Attack</th>"
            "<th>Defense</th><th>Use</th><th>Starts on</th></tr>\n";
     for (int e = 1; e <= kRosterSize; ++e) {
         const UnitRecord& u = g.Units.at(static_cast<std::size_t>(e));
@@ -156,7 +161,7 @@ HelpPage OverviewPage() {
     out << Head("The pieces of every scenario") << "<h1>The pieces of every scenario</h1>\n"
         << "<p>Each scenario has its own cast. Pick one to see every piece with its code on the "
            "board, its mobility, attack and defense, and what it can do that others cannot.</p>\n"
-           "<table>\n<tr><th>No.</th><th>Scenario</th><th>Code</th></tr>\n";
+        << kTableStart << "<tr><th>No.</th><th>Scenario</th><th>Code</th></tr>\n";
     for (std::uint8_t id = 1; id <= kScenarioCount; ++id) {
         const ScenarioDefinition& s = *FindScenario(id);
         out << "<tr><td>" << int{id} << "</td><td><a href=\"" << ItemDetailsPage(id) << "\">"

@@ -201,9 +201,12 @@ void GameForm::Deliver(const std::function<InputResult()>& event) {
         return;
     }
     Render();
-    if (w_.closed && !closing_) {
-        closing_ = true;
-        close();
+    if (w_.closed) {
+        tmrAI_.stop();  // a plan under way stays with the closed window
+        if (!closing_) {
+            closing_ = true;
+            close();
+        }
     }
 }
 
@@ -351,6 +354,7 @@ void GameForm::closeEvent(QCloseEvent* event) {
         closing_ = true;
         Deliver([this] { return inputs_.close(w_); });
     }
+    tmrAI_.stop();
     event->accept();
 }
 

@@ -273,9 +273,12 @@ TEST_F(BoardForm, TicksDuringAModalBoxAreDeferred) {
 }
 
 TEST_F(BoardForm, CloseBoxGoesThroughTheLogicOnce) {
+    b.w.v.tmrAI.enabled = true;
+    form->Render();
     form->close();
     EXPECT_EQ(sent.closes, 1);
     EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->AiTimer().isActive());
 }
 
 TEST_F(BoardForm, WindowClosedByTheLogicIsNotClosedAgain) {
