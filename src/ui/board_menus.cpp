@@ -2,9 +2,9 @@
 
 namespace qm::ui {
 
-const std::vector<MenuSpec>& BoardMenus() {
+const std::vector<MenuLayout>& BoardMenus() {
     using V = BoardView;
-    static const std::vector<MenuSpec> kMenus = {
+    static const std::vector<MenuLayout> kMenus = {
         {"File",
          &V::File,
          {

@@ -9,7 +9,7 @@ namespace qm::ui {
 
 // The board window's menu bar: each entry is a control of the view model,
 // pressed by its name. Shortcuts belong to the window, not to the model.
-struct MenuEntrySpec {
+struct MenuItemLayout {
     const char* name;
     Control BoardView::*control;
     QKeySequence shortcut;
@@ -17,12 +17,12 @@ struct MenuEntrySpec {
     bool separatorBefore = false;
 };
 
-struct MenuSpec {
+struct MenuLayout {
     const char* name;
     Control BoardView::*control;
-    std::vector<MenuEntrySpec> entries;
+    std::vector<MenuItemLayout> entries;
 };
 
-const std::vector<MenuSpec>& BoardMenus();
+const std::vector<MenuLayout>& BoardMenus();
 
 }  // namespace qm::ui

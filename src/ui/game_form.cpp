@@ -167,10 +167,10 @@ QPushButton* GameForm::AddButton(QWidget* parent, const std::string& name, int i
 }
 
 void GameForm::BuildMenus() {
-    for (const MenuSpec& spec : BoardMenus()) {
+    for (const MenuLayout& menuLayout : BoardMenus()) {
         QMenu* menu = menuBar()->addMenu(QString());
-        menus_[spec.name] = menu;
-        for (const MenuEntrySpec& entry : spec.entries) {
+        menus_[menuLayout.name] = menu;
+        for (const MenuItemLayout& entry : menuLayout.entries) {
             if (entry.separatorBefore) {
                 menu->addSeparator();
             }
@@ -275,13 +275,13 @@ void GameForm::RenderControls() {
 }
 
 void GameForm::RenderMenus() {
-    for (const MenuSpec& spec : BoardMenus()) {
-        QMenu* menu = menus_.at(spec.name);
-        const Control& top = w_.v.*spec.control;
+    for (const MenuLayout& menuLayout : BoardMenus()) {
+        QMenu* menu = menus_.at(menuLayout.name);
+        const Control& top = w_.v.*menuLayout.control;
         menu->setTitle(ToQ(top.caption));
         menu->menuAction()->setVisible(top.visible);
         menu->menuAction()->setEnabled(top.enabled);
-        for (const MenuEntrySpec& entry : spec.entries) {
+        for (const MenuItemLayout& entry : menuLayout.entries) {
             QAction* action = actions_.at(entry.name);
             const Control& c = w_.v.*entry.control;
             action->setText(ToQ(c.caption));
