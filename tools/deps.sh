@@ -21,10 +21,11 @@ qm_install_missing() {
 }
 
 # The desktop front end: Qt 6 Widgets and Help, qhelpgenerator for the help
-# file, and the SQLite driver that Qt Help reads it with.
-QM_BUILD_PACKAGES=(build-essential cmake nlohmann-json3-dev
+# file, the SQLite driver that Qt Help reads it with, and X11's RandR for the
+# screen's modes.
+QM_BUILD_PACKAGES=(build-essential cmake pkg-config nlohmann-json3-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    libqt6sql6-sqlite libgl-dev)
+    libqt6sql6-sqlite libgl-dev libxcb-randr0-dev)
 # Window tests run on the offscreen platform (fonts needed); the program can
 # also be watched under Xvfb; file-type registration is tested with the
 # desktop's own tools.

@@ -52,7 +52,9 @@ std::string Abilities(const UnitRecord& u) {
 }
 
 std::string StartSquare(const UnitRecord& u) {
-    return "(" + std::to_string(u.X) + ", " + std::to_string(u.Y) + ")";
+    std::ostringstream square;
+    square << '(' << int{u.X} << ", " << int{u.Y} << ')';
+    return square.str();
 }
 
 void SideTable(std::ostringstream& out, const GameState& g, std::uint8_t side) {
