@@ -60,7 +60,9 @@ struct BoardWindow {
     bool tickPending = false;   // a tick arrived inside a handler
     bool ended = false;         // the program has ended: nothing runs any more
     bool closed = false;        // the window has closed (launcher or end)
-    bool newGameFile = false;   // loaded from a new-game file, not saved since
+
+    // Loaded from a new-game file and not saved since.
+    bool newGameFile = false;
 };
 
 // Thrown to end the program at once; caught at the event boundary.

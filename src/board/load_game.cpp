@@ -120,8 +120,8 @@ void LoadGame(BoardWindow& w) {
     while (const auto failure = LoadAttempt(w, scenarioLine)) {
         const std::string text =
             "Invalid game format\n" + failure->description + "\n" + w.g.GamePath;
-        const Answer answer = Message(w, text, Buttons::RetryCancel,
-                                      "Error " + std::to_string(failure->Number()));
+        const Answer answer =
+            Message(w, text, Buttons::RetryCancel, "Error " + std::to_string(failure->Number()));
         if (answer != Answer::Retry) {
             EndProgramNow(w);
         }

@@ -18,8 +18,8 @@ void mnuSummary_Click(BoardWindow& w) {
 
 void mnuDefaultFilepath_Click(BoardWindow& w) {
     const std::string current = DefaultPath(*w.ports.settings, *w.ports.platform);
-    const auto answer = w.ports.dialogs->AskText(
-        "Enter the default filepath for Quillmark to use.", "Default Filepath", current);
+    const auto answer = w.ports.dialogs->AskText("Enter the default filepath for Quillmark to use.",
+                                                 "Default Filepath", current);
     if (!answer || answer->empty()) {
         return;
     }

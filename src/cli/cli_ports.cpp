@@ -41,9 +41,11 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
-// Names may hold "=" no more than "]": they are the digits of a user key.
+// Value names are user keys, digits only, so "=" and "]" never occur in them.
 std::string SectionLine(const std::string& application, const std::string& section) {
-    return "[" + Escape(application) + "/" + Escape(section) + "]";
+    std::string line = "[";
+    line += Escape(application) + "/" + Escape(section) + "]";
+    return line;
 }
 
 }  // namespace

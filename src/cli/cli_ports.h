@@ -16,22 +16,22 @@ namespace qm::cli {
 
 // The machine and the user the tool runs for.
 class CliPlatform : public Platform {
-public:
+  public:
     std::string LoginName() override;
-    std::string ProgramFolder() override;  // the folder of the executable
+    std::string ProgramFolder() override;   // the folder of the executable
     std::string UserDataFolder() override;  // $XDG_DATA_HOME/Quillmark
     bool IsFolderWritable(const std::string& folder) override;
 };
 
 // Settings that last for one run: a script starts from the defaults.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::optional<std::string> Read(const std::string& application, const std::string& section,
                                     const std::string& name) override;
-    bool Write(const std::string& application, const std::string& section,
-               const std::string& name, const std::string& value) override;
+    bool Write(const std::string& application, const std::string& section, const std::string& name,
+               const std::string& value) override;
 
-private:
+  private:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
 };
 
@@ -39,14 +39,14 @@ private:
 // per section, then NAME=VALUE lines; "\\" and "\n" escape a backslash and
 // a line break. Read at every use and replaced whole at every write.
 class IniSettingsStore : public SettingsStore {
-public:
+  public:
     explicit IniSettingsStore(std::string path) : path_(std::move(path)) {}
     std::optional<std::string> Read(const std::string& application, const std::string& section,
                                     const std::string& name) override;
-    bool Write(const std::string& application, const std::string& section,
-               const std::string& name, const std::string& value) override;
+    bool Write(const std::string& application, const std::string& section, const std::string& name,
+               const std::string& value) override;
 
-private:
+  private:
     using Values = std::map<std::pair<std::string, std::string>, std::string>;
     Values Load() const;
     std::string path_;
@@ -55,32 +55,32 @@ private:
 // The tool never touches the system's file associations: registration
 // lasts for the run.
 class CliFileTypes : public FileTypeRegistry {
-public:
+  public:
     bool IsFileTypeRegistered() override { return registered_; }
     StepResult RegisterStep(Step step) override;
 
-private:
+  private:
     bool registered_ = false;
 };
 
 // Help pages and the launcher are reported, not shown.
 class CliHelp : public HelpViewer {
-public:
+  public:
     explicit CliHelp(std::function<void(const std::string&)> report) : report_(std::move(report)) {}
     void ShowHelpPage(const std::string& page) override { report_(page); }
 
-private:
+  private:
     std::function<void(const std::string&)> report_;
 };
 
 class CliProgram : public ProgramControl {
-public:
+  public:
     explicit CliProgram(std::function<void(bool)> launcher) : launcher_(std::move(launcher)) {}
     void EndProgram() override { ended = true; }
     void ShowLauncher(bool forOpen) override { launcher_(forOpen); }
     bool ended = false;
 
-private:
+  private:
     std::function<void(bool)> launcher_;
 };
 

@@ -16,8 +16,8 @@ namespace qm::cli {
 
 // The options shared by the commands that open a game.
 struct GameOptions {
-    std::optional<std::uint64_t> seed;   // --seed S
-    bool json = false;                   // --json
+    std::optional<std::uint64_t> seed;    // --seed S
+    bool json = false;                    // --json
     std::optional<std::string> settings;  // --settings FILE
     std::vector<std::string> positional;
 };
@@ -27,7 +27,7 @@ std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out);
 
 // A board window with the tool's own ports.
 class CliSession {
-public:
+  public:
     CliSession(const GameOptions& options, Dialogs& dialogs,
                std::function<void(const std::string&)> onHelp,
                std::function<void(bool)> onLauncher);

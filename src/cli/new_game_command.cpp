@@ -73,8 +73,8 @@ int RunNewGameCommand(const Args& args, std::ostream& out, std::ostream& err) {
     }
     for (int k : {2, 4}) {
         if (auto problem = NameProblem(args[static_cast<std::size_t>(k)])) {
-            err << "quillmark-cli new-game: the name '" << args[static_cast<std::size_t>(k)]
-                << "' " << *problem << '\n';
+            err << "quillmark-cli new-game: the name '" << args[static_cast<std::size_t>(k)] << "' "
+                << *problem << '\n';
             return kUsage;
         }
     }

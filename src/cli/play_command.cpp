@@ -18,7 +18,7 @@ constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 // One run of a script on one game, as a person at the board window.
 class PlayRun {
-public:
+  public:
     PlayRun(const GameOptions& options, std::ostream& out, std::ostream& err)
         : options_(options),
           out_(out),
@@ -28,13 +28,15 @@ public:
           session_(
               options, dialogs_,
               [this](const std::string& page) { transcript_.Line("help " + Quoted(page)); },
-              [this](bool forOpen) { transcript_.Line(forOpen ? "launcher open" : "launcher new"); }) {
+              [this](bool forOpen) {
+                  transcript_.Line(forOpen ? "launcher open" : "launcher new");
+              }) {
         transcript_.Watch(session_.w);
     }
 
     int Run(const std::string& gamePath, const std::string& scriptPath);
 
-private:
+  private:
     BoardWindow& w() { return session_.w; }
     bool Over() { return w().ended || w().closed; }
 
@@ -66,7 +68,12 @@ void PlayRun::Queue(const ScriptAction& a) {
 }
 
 void PlayRun::Refused(const std::string& name, std::optional<int> index) {
-    transcript_.Line("refused " + name + (index ? " " + std::to_string(*index) : ""));
+    std::string line = "refused " + name;
+    if (index) {
+        line += ' ';
+        line += std::to_string(*index);
+    }
+    transcript_.Line(line);
 }
 
 void PlayRun::Perform(const ScriptAction& a) {

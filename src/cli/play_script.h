@@ -15,10 +15,10 @@ struct ScriptAction {
     int lineNumber = 0;
     std::string text;  // the line as written, blanks at both ends removed
 
-    int x = 0, y = 0;            // click
-    std::string control;         // press
-    std::optional<int> index;    // press NAME K; check K
-    bool ticked = false;         // check
+    int x = 0, y = 0;                      // click
+    std::string control;                   // press
+    std::optional<int> index;              // press NAME K; check K
+    bool ticked = false;                   // check
     std::vector<Answer> answers;           // answer
     std::optional<std::string> inputText;  // input; none cancels
     std::vector<double> randoms;           // random

@@ -5,9 +5,12 @@ namespace {
 
 bool Offers(Buttons buttons, Answer answer) {
     switch (buttons) {
-        case Buttons::OK: return answer == Answer::OK;
-        case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
-        case Buttons::RetryCancel: return answer == Answer::Retry || answer == Answer::Cancel;
+        case Buttons::OK:
+            return answer == Answer::OK;
+        case Buttons::YesNo:
+            return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::RetryCancel:
+            return answer == Answer::Retry || answer == Answer::Cancel;
     }
     return false;
 }
@@ -45,8 +48,8 @@ Answer ScriptedDialogs::ShowMessage(const MessageRequest& request) {
     } else if (request.buttons != Buttons::OK) {
         throw ScriptStop{3, Describe(request) + " was left unanswered"};
     }
-    transcript_.Line("message " + Quoted(request.title) + " " + ButtonsName(request.buttons) +
-                     " " + Quoted(request.text) + " -> " + AnswerName(answer));
+    transcript_.Line("message " + Quoted(request.title) + " " + ButtonsName(request.buttons) + " " +
+                     Quoted(request.text) + " -> " + AnswerName(answer));
     return answer;
 }
 
@@ -55,14 +58,14 @@ std::optional<std::string> ScriptedDialogs::NextInput(const std::string& title,
                                                       const std::string& defaultText) {
     transcript_.CheckStatus();
     if (inputs.empty()) {
-        throw ScriptStop{3, "the input box " + Quoted(title) + " " + Quoted(prompt) +
-                                " was left unanswered"};
+        throw ScriptStop{
+            3, "the input box " + Quoted(title) + " " + Quoted(prompt) + " was left unanswered"};
     }
     std::optional<std::string> answer = inputs.front();
     inputs.pop_front();
     // A cancelled box gives the empty answer, as the program sees it.
-    transcript_.Line("input " + Quoted(title) + " " + Quoted(prompt) + " " +
-                     Quoted(defaultText) + " -> " + Quoted(answer.value_or("")));
+    transcript_.Line("input " + Quoted(title) + " " + Quoted(prompt) + " " + Quoted(defaultText) +
+                     " -> " + Quoted(answer.value_or("")));
     return answer;
 }
 

@@ -19,7 +19,7 @@ struct ScriptStop {
 // Answers every question from the script's queues and reports it in the
 // transcript. A box whose only button is OK needs no queued answer.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     explicit ScriptedDialogs(Transcript& transcript) : transcript_(transcript) {}
 
     Answer ShowMessage(const MessageRequest& request) override;
@@ -31,7 +31,7 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs;  // none: cancel
 
-private:
+  private:
     std::optional<std::string> NextInput(const std::string& title, const std::string& prompt,
                                          const std::string& defaultText);
     Transcript& transcript_;
@@ -40,7 +40,7 @@ private:
 // For a load without a script: boxes with only OK are answered OK; any
 // other question fails the command with its text.
 class UnattendedDialogs : public Dialogs {
-public:
+  public:
     Answer ShowMessage(const MessageRequest& request) override;
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override;

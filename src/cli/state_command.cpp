@@ -24,7 +24,8 @@ int RunStateCommand(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::string& path = options.positional[0];
     UnattendedDialogs dialogs;
-    CliSession session(options, dialogs, [](const std::string&) {}, [](bool) {});
+    CliSession session(
+        options, dialogs, [](const std::string&) {}, [](bool) {});
     session.HandOver(path);
     try {
         OpenGame(session.w);

@@ -8,11 +8,21 @@ std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                     char hex[5];
@@ -29,20 +39,28 @@ std::string Quoted(std::string_view text) {
 
 const char* ButtonsName(Buttons buttons) {
     switch (buttons) {
-        case Buttons::OK: return "OK";
-        case Buttons::YesNo: return "YesNo";
-        case Buttons::RetryCancel: return "RetryCancel";
+        case Buttons::OK:
+            return "OK";
+        case Buttons::YesNo:
+            return "YesNo";
+        case Buttons::RetryCancel:
+            return "RetryCancel";
     }
     return "OK";
 }
 
 const char* AnswerName(Answer answer) {
     switch (answer) {
-        case Answer::OK: return "OK";
-        case Answer::Yes: return "Yes";
-        case Answer::No: return "No";
-        case Answer::Retry: return "Retry";
-        case Answer::Cancel: return "Cancel";
+        case Answer::OK:
+            return "OK";
+        case Answer::Yes:
+            return "Yes";
+        case Answer::No:
+            return "No";
+        case Answer::Retry:
+            return "Retry";
+        case Answer::Cancel:
+            return "Cancel";
     }
     return "OK";
 }

@@ -17,7 +17,7 @@ const char* AnswerName(Answer answer);
 
 // What a person would see, one line per event.
 class Transcript {
-public:
+  public:
     explicit Transcript(std::ostream& out) : out_(out) {}
     // The window whose status line is reported.
     void Watch(const BoardWindow& w) { w_ = &w; }
@@ -26,7 +26,7 @@ public:
     // Reports the status line when it differs from the last one reported.
     void CheckStatus();
 
-private:
+  private:
     std::ostream& out_;
     const BoardWindow* w_ = nullptr;
     std::string lastStatus_;

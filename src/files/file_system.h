@@ -10,7 +10,7 @@ namespace qm {
 // A file opened for writing. Each call reports failure with a reason in
 // words a player can read.
 class WritableFile {
-public:
+  public:
     virtual ~WritableFile() = default;
     virtual bool Write(std::string_view bytes, std::string& reason) = 0;
     // The data has reached the disk.
@@ -21,7 +21,7 @@ public:
 // The file operations game files need, one call per step, so that a test
 // can make any step fail.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // The whole file, refused when it is larger than `limit` bytes.
     virtual bool ReadFile(const std::string& path, std::size_t limit, std::string& bytes,

@@ -23,7 +23,7 @@ struct SpecialSquareValue {
 
 // What a full game file holds after CurrentSide.
 struct SavedPart {
-    std::array<std::uint8_t, 3> unitsOnBoard{};     // sides 1 and 2
+    std::array<std::uint8_t, 3> unitsOnBoard{};       // sides 1 and 2
     std::array<Square, kRosterSize + 1> positions{};  // entries 1..24
     std::vector<SpecialSquareValue> specialSquares;
     friend bool operator==(const SavedPart&, const SavedPart&) = default;

@@ -62,7 +62,7 @@ std::string Shown(std::string_view raw) {
 // Number items one after another, as the format reads them: blanks and
 // line ends are skipped, an item ends at a blank, a comma or the line end.
 class ItemCursor {
-public:
+  public:
     ItemCursor(const Lines& lines, std::size_t firstLine) : lines_(lines), line_(firstLine) {}
 
     bool AtEnd() {
@@ -73,7 +73,7 @@ public:
     std::optional<LoadFailure> Next(const std::string& what, std::uint8_t& value);
     int LineNumber() const { return static_cast<int>(itemLine_) + 1; }
 
-private:
+  private:
     static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
     static bool EndsItem(char c) { return IsBlank(c) || c == ','; }
 
@@ -175,20 +175,20 @@ std::optional<LoadFailure> ReadSpecialSquare(ItemCursor& items, int k, SpecialSq
     if (auto f = items.Next("row of " + name, sq.y)) {
         return f;
     }
-    const std::string at = "(" + std::to_string(sq.x) + ", " + std::to_string(sq.y) + ")";
+    std::string at = "at (";
+    at += std::to_string(sq.x) + ", " + std::to_string(sq.y) + ")";
     if (sq.x > kBoardColumns || sq.y > kBoardRows) {
-        return Fail(LoadFault::SquareOutside, "Line " + std::to_string(items.LineNumber()) +
-                                                  ": " + name + " " + at +
+        return Fail(LoadFault::SquareOutside, "Line " + std::to_string(items.LineNumber()) + ": " +
+                                                  name + " " + at +
                                                   " lies outside the board's columns and rows.");
     }
     if (auto f = items.Next("terrain of " + name, sq.code)) {
         return f;
     }
     if (sq.code >= kTerrainCount) {
-        return Fail(LoadFault::UnknownTerrain,
-                    "Line " + std::to_string(items.LineNumber()) + ": terrain code " +
-                        std::to_string(sq.code) + " of " + name + " " + at +
-                        " is no terrain.");
+        return Fail(LoadFault::UnknownTerrain, "Line " + std::to_string(items.LineNumber()) +
+                                                   ": terrain code " + std::to_string(sq.code) +
+                                                   " of " + name + " " + at + " is no terrain.");
     }
     return std::nullopt;
 }
@@ -254,10 +254,9 @@ std::optional<LoadFailure> ReadGameFile(std::string_view bytes, GameFileContents
         return f;
     }
     if (out.currentSide > 2) {
-        return Fail(LoadFault::BadSide, "Line " + std::to_string(items.LineNumber()) +
-                                            ": the turn belongs to side " +
-                                            std::to_string(out.currentSide) +
-                                            ", but there are only sides 1 and 2.");
+        return Fail(LoadFault::BadSide,
+                    "Line " + std::to_string(items.LineNumber()) + ": the turn belongs to side " +
+                        std::to_string(out.currentSide) + ", but there are only sides 1 and 2.");
     }
     out.saved.reset();
     if (items.AtEnd()) {

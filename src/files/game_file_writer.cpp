@@ -40,7 +40,9 @@ std::optional<std::string> AppendHeader(std::string& out, std::string_view code,
                                         const std::string& name2, bool computer2) {
     const auto encodedCode = Utf8ToWindows1252(code);
     if (code.empty() || !encodedCode || code.find_first_of("\r\n") != std::string_view::npos) {
-        return "\"" + std::string(code) + "\" is no scenario code a game file can hold.";
+        std::string error = "The scenario code \"";
+        error += code;
+        return error + "\" cannot be written to a game file.";
     }
     out += *encodedCode;
     out += kLineEnd;

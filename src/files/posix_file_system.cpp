@@ -33,7 +33,7 @@ std::string NameOf(const std::string& path) {
 }
 
 class PosixFile : public WritableFile {
-public:
+  public:
     explicit PosixFile(int fd) : fd_(fd) {}
     ~PosixFile() override {
         if (fd_ >= 0) {
@@ -74,12 +74,12 @@ public:
         return true;
     }
 
-private:
+  private:
     int fd_;
 };
 
 class PosixFileSystem : public FileSystem {
-public:
+  public:
     bool ReadFile(const std::string& path, std::size_t limit, std::string& bytes,
                   std::string& reason) override;
     std::string ReplaceBlocker(const std::string& path) override;
@@ -197,8 +197,7 @@ std::unique_ptr<WritableFile> PosixFileSystem::CreateTemporary(const std::string
     return nullptr;
 }
 
-bool PosixFileSystem::Rename(const std::string& from, const std::string& to,
-                             std::string& reason) {
+bool PosixFileSystem::Rename(const std::string& from, const std::string& to, std::string& reason) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         reason = ErrnoText(errno);
         return false;

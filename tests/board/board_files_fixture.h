@@ -14,7 +14,7 @@
 namespace qm::test {
 
 class BoardFilesTest : public ::testing::Test {
-protected:
+  protected:
     FakeBoard fb;
     TempFolder dir;
     BoardWindow& w = fb.w;

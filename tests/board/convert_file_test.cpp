@@ -19,7 +19,7 @@ std::string FirstLine(const std::string& bytes) {
 }
 
 class ConvertFileTest : public test::BoardFilesTest {
-protected:
+  protected:
     std::size_t Questions() const {
         return static_cast<std::size_t>(std::count_if(
             fb.dialogs.messages.begin(), fb.dialogs.messages.end(),

@@ -27,11 +27,8 @@ TEST_F(LoadGameTest, ANewGameStartsFromTheSetUpWithARandomSide) {
         bool timer;
     };
     const Case cases[] = {
-        {0.2, false, false, 1, false},
-        {0.7, false, false, 2, false},
-        {0.49, true, false, 1, true},
-        {0.51, true, false, 2, false},
-        {0.99, false, true, 2, true},
+        {0.2, false, false, 1, false}, {0.7, false, false, 2, false}, {0.49, true, false, 1, true},
+        {0.51, true, false, 2, false}, {0.99, false, true, 2, true},
     };
     for (const Case& c : cases) {
         test::FakeBoard board;
@@ -184,18 +181,17 @@ TEST_P(LoadFailureTest, OffersRetryAndCancelAndNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFault, LoadFailureTest,
-    ::testing::Values(BrokenFile{"ThreeLines", "AL\r\nA\r\nB\r\n", 2},
-                      BrokenFile{"NotANumber", Broken(20, " x "), 3},
-                      BrokenFile{"OutOfRange", Broken(20, " 300 "), 4},
-                      BrokenFile{"SquareOutside", Broken(56, " 19 "), 5},
-                      BrokenFile{"ScenarioLine", Broken(1, "?"), 6},
-                      BrokenFile{"EmptyScenarioLine", Broken(1, "   "), 6},
-                      BrokenFile{"UnitOffBoard", Broken(7, " 40 "), 7},
-                      BrokenFile{"TerrainCode", Broken(58, " 9 "), 8},
-                      BrokenFile{"Side", Broken(4, " 4 "), 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryFault, LoadFailureTest,
+                         ::testing::Values(BrokenFile{"ThreeLines", "AL\r\nA\r\nB\r\n", 2},
+                                           BrokenFile{"NotANumber", Broken(20, " x "), 3},
+                                           BrokenFile{"OutOfRange", Broken(20, " 300 "), 4},
+                                           BrokenFile{"SquareOutside", Broken(56, " 19 "), 5},
+                                           BrokenFile{"ScenarioLine", Broken(1, "?"), 6},
+                                           BrokenFile{"EmptyScenarioLine", Broken(1, "   "), 6},
+                                           BrokenFile{"UnitOffBoard", Broken(7, " 40 "), 7},
+                                           BrokenFile{"TerrainCode", Broken(58, " 9 "), 8},
+                                           BrokenFile{"Side", Broken(4, " 4 "), 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadGameTest, AMissingFileCannotBeOpened) {
     fb.dialogs.answers = {Answer::Cancel};
@@ -207,7 +203,7 @@ TEST_F(LoadGameTest, AMissingFileCannotBeOpened) {
 
 // The player mends the file while the message is up, then retries.
 class MendingDialogs : public test::FakeDialogs {
-public:
+  public:
     std::function<void()> mend;
     Answer ShowMessage(const MessageRequest& request) override {
         if (request.buttons == Buttons::RetryCancel && mend) {

@@ -9,7 +9,7 @@ namespace qm {
 namespace {
 
 class OptionsTest : public ::testing::Test {
-protected:
+  protected:
     test::FakeBoard fb;
     BoardWindow& w = fb.w;
     std::optional<std::string> Stored(const std::string& section) {
@@ -33,7 +33,7 @@ TEST_F(OptionsTest, DefaultFilepathStoresTheAnswerAsTyped) {
 }
 
 class RecordingDialogs : public test::FakeDialogs {
-public:
+  public:
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override {
         asked.push_back(title + "|" + defaultText);
@@ -48,8 +48,9 @@ TEST_F(OptionsTest, DefaultFilepathOffersTheCurrentFolder) {
     dialogs.texts = {std::string("/srv/games"), std::nullopt};
     mnuDefaultFilepath_Click(w);
     mnuDefaultFilepath_Click(w);
-    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"Default Filepath|" + fb.platform.programFolder,
-                                                       "Default Filepath|/srv/games"}));
+    EXPECT_EQ(dialogs.asked,
+              (std::vector<std::string>{"Default Filepath|" + fb.platform.programFolder,
+                                        "Default Filepath|/srv/games"}));
 }
 
 TEST_F(OptionsTest, AStoreThatRefusesIsReported) {

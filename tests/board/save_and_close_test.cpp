@@ -17,7 +17,7 @@ using test::ReadBytes;
 const std::string kGame = JoinCrLf(FullGameLines("AL", {{15, 7, 7}, {16, 7, 2}}));
 
 class SaveAndCloseTest : public test::BoardFilesTest {
-protected:
+  protected:
     void SetUp() override {
         Put("g.qmk", kGame);
         ASSERT_EQ(Open("g.qmk"), InputResult::Done);
@@ -198,7 +198,7 @@ TEST_F(SaveAndCloseTest, LeavingWithAFailedSaveStaysWithTheGame) {
 }
 
 class UnknownScenarioTest : public test::BoardFilesTest {
-protected:
+  protected:
     void SetUp() override {
         bytes = JoinCrLf(FullGameLines("ZZ", {}));
         Put("z.qmk", bytes);

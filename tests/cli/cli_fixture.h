@@ -26,7 +26,7 @@ inline CliResult RunTool(const cli::Args& args) {
 }
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder dir;
 
     std::string Put(const std::string& name, const std::string& text) {

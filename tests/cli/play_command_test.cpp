@@ -51,11 +51,11 @@ TEST_F(PlayTest, QueueLinesAtTheHeadChooseTheFirstSide) {
     for (const auto& [r, name] : cases) {
         Put("new.qmk", kNewGame);
         const auto result = Play("new.qmk", std::string("random ") + r + "\n");
-        EXPECT_EQ(result.out, std::string("> random ") + r + "\nstatus \"It is " + name +
-                                  "'s turn.\"\n");
+        EXPECT_EQ(result.out,
+                  std::string("> random ") + r + "\nstatus \"It is " + name + "'s turn.\"\n");
         const std::string saved = ReadBytes(dir.File("new.qmk"));
-        const std::string header = JoinCrLf({"AL", PlayerLine("Hazel", false),
-                                             PlayerLine("Rook", false)});
+        const std::string header =
+            JoinCrLf({"AL", PlayerLine("Hazel", false), PlayerLine("Rook", false)});
         ASSERT_GT(saved.size(), header.size() + 5) << "closing saved the full game";
         EXPECT_EQ(saved.substr(header.size(), 5),
                   std::string(" ") + (name[0] == 'H' ? "1" : "2") + " \r\n");
@@ -86,8 +86,8 @@ TEST_F(PlayTest, SaveAsTakesTheQueuedPathAndAnEmptyInputCancels) {
     const auto r = Play("g.qmk", "press mnuSaveAs\ninput\ninput " + copy + "\npress mnuSaveAs\n");
     const std::string dialog = "input \"Save As\" \"Quillmark Files (*.qmk)|*.qmk\" \"\" -> ";
     EXPECT_EQ(r.status, 3) << "the first Save As finds no answer queued";
-    const auto ok = Play("g.qmk", "input\ninput \"" + copy + "\"\npress mnuSaveAs\npress mnuSaveAs\n",
-                         {"--json"});
+    const auto ok = Play(
+        "g.qmk", "input\ninput \"" + copy + "\"\npress mnuSaveAs\npress mnuSaveAs\n", {"--json"});
     EXPECT_EQ(ok.status, 0) << ok.err;
     const std::string transcript = ok.out.substr(0, ok.out.find("{"));
     EXPECT_EQ(transcript, "> input\n> input \"" + copy +
@@ -141,21 +141,20 @@ TEST_F(PlayTest, WrongAnswersAndUnknownControlsAreScriptErrors) {
     Put("g.qmk", kGame);
     const auto unknown = Play("g.qmk", "\n\npress cmdFly\n");
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("line 3: the board window has no control cmdFly"),
-              std::string::npos)
+    EXPECT_NE(unknown.err.find("line 3: the board window has no control cmdFly"), std::string::npos)
         << unknown.err;
 }
 
 TEST_F(PlayTest, ABadScriptLineFailsBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
-        {"click 0 5", "not a square"},   {"click 1", "usage: click"},
-        {"press", "usage: press"},       {"press cmdSeeTerDet x", "not an index"},
-        {"check 12 1", "no check box"},  {"check 1 2", "usage: check"},
-        {"answer Maybe", "no button"},   {"answer", "usage: answer"},
-        {"random 1", "not a number"},    {"random -0.5", "not a number"},
-        {"random nan", "not a number"},  {"tick -1", "ticks"},
-        {"tick 1 2", "usage: tick"},     {"fly away", "unknown action"},
-        {"input \"abc", "not closed"},   {"input \"a\" b", "usage: input"},
+        {"click 0 5", "not a square"},  {"click 1", "usage: click"},
+        {"press", "usage: press"},      {"press cmdSeeTerDet x", "not an index"},
+        {"check 12 1", "no check box"}, {"check 1 2", "usage: check"},
+        {"answer Maybe", "no button"},  {"answer", "usage: answer"},
+        {"random 1", "not a number"},   {"random -0.5", "not a number"},
+        {"random nan", "not a number"}, {"tick -1", "ticks"},
+        {"tick 1 2", "usage: tick"},    {"fly away", "unknown action"},
+        {"input \"abc", "not closed"},  {"input \"a\" b", "usage: input"},
     };
     Put("g.qmk", kGame);
     for (const auto& [line, message] : cases) {
@@ -181,7 +180,8 @@ TEST_F(PlayTest, SettingsLastInTheirFile) {
     Put("g.qmk", kGame);
     const std::string settings = dir.File("settings.ini");
     EXPECT_EQ(Play("g.qmk", "press mnuSummary\n", {"--settings", settings}).status, 0);
-    const auto state = test::RunTool({"state", "--settings", settings, dir.File("g.qmk"), "--json"});
+    const auto state =
+        test::RunTool({"state", "--settings", settings, dir.File("g.qmk"), "--json"});
     ASSERT_EQ(state.status, 0) << state.err;
     EXPECT_FALSE(nlohmann::json::parse(state.out)["controls"]["mnuSummary"]["checked"].get<bool>());
     const auto fresh = test::RunTool({"state", dir.File("g.qmk"), "--json"});
@@ -190,7 +190,8 @@ TEST_F(PlayTest, SettingsLastInTheirFile) {
 
 TEST_F(PlayTest, TheDefaultFilepathQuestionShowsTheCurrentFolder) {
     Put("g.qmk", kGame);
-    const auto r = Play("g.qmk", "input /srv/games\npress mnuDefaultFilepath\ninput\npress mnuDefaultFilepath\n");
+    const auto r = Play(
+        "g.qmk", "input /srv/games\npress mnuDefaultFilepath\ninput\npress mnuDefaultFilepath\n");
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string question =
         "input \"Default Filepath\" \"Enter the default filepath for Quillmark to use.\" ";

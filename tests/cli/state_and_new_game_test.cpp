@@ -51,7 +51,8 @@ TEST_F(StateTest, ABadFileIsOneLineOnStandardError) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("Error 2: Invalid game format: The file ends before the first player "
-                         "line. " + dir.File("bad.qmk")),
+                         "line. " +
+                         dir.File("bad.qmk")),
               std::string::npos)
         << r.err;
 }
@@ -59,12 +60,13 @@ TEST_F(StateTest, ABadFileIsOneLineOnStandardError) {
 class NewGameTest : public test::CliTest {};
 
 TEST_F(NewGameTest, WritesTheLaunchersFile) {
-    const auto r = test::RunTool(
-        {"new-game", dir.File("n.qmk"), "GH", "Ren\u00E9e", "True", "Rook", "False"});
+    const auto r =
+        test::RunTool({"new-game", dir.File("n.qmk"), "GH", "Ren\u00E9e", "True", "Rook", "False"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("n.qmk")),
-              "GH\r\nRen\xE9" "e" + std::string(49, ' ') + "True\r\n" + PlayerLine("Rook", false) +
-                  "\r\n 0 \r\n");
+              "GH\r\nRen\xE9"
+              "e" +
+                  std::string(49, ' ') + "True\r\n" + PlayerLine("Rook", false) + "\r\n 0 \r\n");
     ASSERT_EQ(test::RunTool({"new-game", dir.File("n.qmk"), "12", "a", "0", "b", "1"}).status, 0);
     EXPECT_EQ(ReadBytes(dir.File("n.qmk")).substr(0, 5), "LUB\r\n");
 }
@@ -129,7 +131,8 @@ TEST(CliExecutable, RunsAScriptAndExitsWithItsStatus) {
     const std::string game = dir.File("g.qmk");
     const std::string script = dir.File("s.txt");
     const std::string out = dir.File("out.txt");
-    test::WriteBytes(game, JoinCrLf({"BOT", PlayerLine("A", false), PlayerLine("B", false), " 0 "}));
+    test::WriteBytes(game,
+                     JoinCrLf({"BOT", PlayerLine("A", false), PlayerLine("B", false), " 0 "}));
     test::WriteBytes(script, "random 0.6\npress mnuSave\n");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

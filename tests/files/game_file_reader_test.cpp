@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "side 2"},
         FaultCase{"EndsInThePositions", JoinCrLf(FirstLines(kFull, 30)), LoadFault::EndsEarly,
                   "column of entry 13"},
-        FaultCase{"EndsBeforeTheSquareCount", JoinCrLf(FirstLines(kFull, 54)),
-                  LoadFault::EndsEarly, "number of special squares"},
+        FaultCase{"EndsBeforeTheSquareCount", JoinCrLf(FirstLines(kFull, 54)), LoadFault::EndsEarly,
+                  "number of special squares"},
         FaultCase{"EndsInsideATriple", JoinCrLf(FirstLines(kFull, 60)), LoadFault::EndsEarly,
                   "terrain of special square 2"},
         FaultCase{"TurnNotANumber", JoinCrLf(WithLine(kFull, 4, " two ")), LoadFault::NotANumber,
@@ -71,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MinusSign", JoinCrLf(WithLine(kFull, 9, " -1 ")), LoadFault::NotANumber, "-1"},
         FaultCase{"HexNumber", JoinCrLf(WithLine(kFull, 9, " &H10 ")), LoadFault::NotANumber,
                   "&H10"},
-        FaultCase{"EmptyItem", JoinCrLf(WithLine(kFull, 9, " , ")), LoadFault::NotANumber,
-                  "\"\""},
+        FaultCase{"EmptyItem", JoinCrLf(WithLine(kFull, 9, " , ")), LoadFault::NotANumber, "\"\""},
         FaultCase{"ByteOverflow", JoinCrLf(WithLine(kFull, 5, " 256 ")), LoadFault::OutOfRange,
                   "256"},
         FaultCase{"HugeNumber", JoinCrLf(WithLine(kFull, 5, " 99999999999999999999999 ")),
@@ -106,8 +105,7 @@ TEST(GameFileReader, ReadsAFullGame) {
     EXPECT_EQ(c.saved->unitsOnBoard[2], 4);
     EXPECT_EQ(c.saved->positions[1], (Square{1, 2}));
     EXPECT_EQ(c.saved->positions[19], (Square{0, 10}));
-    EXPECT_EQ(c.saved->specialSquares,
-              (std::vector<SpecialSquareValue>{{15, 7, 7}, {16, 7, 4}}));
+    EXPECT_EQ(c.saved->specialSquares, (std::vector<SpecialSquareValue>{{15, 7, 7}, {16, 7, 4}}));
 }
 
 TEST(GameFileReader, AcceptsWhatCostsNothing) {
@@ -165,8 +163,8 @@ TEST(GameFileReader, BorderSquaresAndUnitsOffTheBoardAreValid) {
 TEST(GameFileReader, AFileEndingAfterTheTurnIsANewGame) {
     for (const std::string tail : {"", "\r\n", "   \r\n\r\n", "\t"}) {
         GameFileContents c;
-        const std::string bytes = "BOT\r\n" + PlayerLine("A", false) + "\r\n" +
-                                  PlayerLine("B", true) + "\r\n 0 " + tail;
+        const std::string bytes =
+            "BOT\r\n" + PlayerLine("A", false) + "\r\n" + PlayerLine("B", true) + "\r\n 0 " + tail;
         ASSERT_FALSE(ReadGameFile(bytes, c)) << "tail '" << tail << "'";
         EXPECT_FALSE(c.saved.has_value());
         EXPECT_EQ(c.currentSide, 0);
@@ -175,7 +173,10 @@ TEST(GameFileReader, AFileEndingAfterTheTurnIsANewGame) {
 
 TEST(GameFileReader, TheScenarioLineLosesItsBlanksAndNamesAreDecoded) {
     GameFileHeader h;
-    ASSERT_FALSE(ReadHeader("   GH  \r\nRen\xE9" "e\r\n\x80uro  \r\n", h));
+    ASSERT_FALSE(
+        ReadHeader("   GH  \r\nRen\xE9"
+                   "e\r\n\x80uro  \r\n",
+                   h));
     EXPECT_EQ(h.scenarioLine, "GH");
     EXPECT_EQ(h.playerLine1, "Ren\u00E9e");
     EXPECT_EQ(h.playerLine2, "\u20ACuro  ");
@@ -189,10 +190,10 @@ TEST(ScenarioLine, CodesNumbersAndNeither) {
         int id;
     };
     const Case cases[] = {
-        {"GH", true, false, 7},   {"LUB", true, false, 12}, {"gh", true, false, 0},
-        {"XYZ", true, false, 0},  {"12", true, false, 0},   {"7", true, true, 7},
-        {"0", true, true, 0},     {"9", true, true, 9},     {"x", false, false, 0},
-        {"", false, false, 0},    {"\u00E9", false, false, 0},
+        {"GH", true, false, 7},  {"LUB", true, false, 12},    {"gh", true, false, 0},
+        {"XYZ", true, false, 0}, {"12", true, false, 0},      {"7", true, true, 7},
+        {"0", true, true, 0},    {"9", true, true, 9},        {"x", false, false, 0},
+        {"", false, false, 0},   {"\u00E9", false, false, 0},
     };
     for (const Case& c : cases) {
         ScenarioLineMeaning m;
@@ -243,7 +244,8 @@ TEST(PlayerLines, SplitOnlyWhenTheFirstLineIsLongerThanTheField) {
 
 TEST(ApplySavedGame, PassesTheSpecialSquaresThroughTheClick) {
     GameFileContents c;
-    ASSERT_FALSE(ReadGameFile(JoinCrLf(FullGameLines("HE", {{8, 7, 4}, {15, 7, 0}, {8, 7, 2}})), c));
+    ASSERT_FALSE(
+        ReadGameFile(JoinCrLf(FullGameLines("HE", {{8, 7, 4}, {15, 7, 0}, {8, 7, 2}})), c));
     GameState g;
     g.ClickX = 9;
     ApplySavedGame(g, c);

@@ -25,8 +25,9 @@ std::string PlayerLine(const std::string& name, bool computer) {
 
 std::vector<std::string> FullGameLines(const std::string& code,
                                        const std::vector<std::vector<int>>& triples) {
-    std::vector<std::string> lines = {code, PlayerLine("Hazel", false), PlayerLine("Rook", true),
-                                      Number(2), Number(3), Number(4)};
+    std::vector<std::string> lines = {
+        code,     PlayerLine("Hazel", false), PlayerLine("Rook", true), Number(2), Number(3),
+        Number(4)};
     for (int k = 1; k <= 24; ++k) {
         lines.push_back(Number(k % 19));
         lines.push_back(Number(1 + k % 10));

@@ -88,8 +88,8 @@ TEST(GameFileWriter, EveryScenarioWritesItsSpecialSquaresInFileOrder) {
         {{10, 9}},
         {{2, 6}, {1, 7}, {2, 7}, {3, 7}, {12, 8}},
     };
-    const char* const kCodes[] = {"AL", "BOT", "CF", "DOS", "ET", "FL",
-                                  "GH", "HE",  "IOJ", "JC", "KN", "LUB"};
+    const char* const kCodes[] = {"AL", "BOT", "CF",  "DOS", "ET", "FL",
+                                  "GH", "HE",  "IOJ", "JC",  "KN", "LUB"};
     for (std::uint8_t id = 1; id <= kScenarioCount; ++id) {
         const GameState g = Played(id);
         const auto lines = LinesOf(Format(g));
@@ -153,9 +153,12 @@ TEST(GameFileWriter, NamesFillTheirFieldExactly) {
         {"longer names are cut to the field", n54 + "xyz", n54 + "True"},
         {"trailing blanks are padding", "Ash  ", "Ash" + std::string(51, ' ') + "True"},
         {"one byte per accented character", "Ren\u00E9e \u20AC",
-         "Ren\xE9" "e \x80" + std::string(47, ' ') + "True"},
+         "Ren\xE9"
+         "e \x80" +
+             std::string(47, ' ') + "True"},
         {"the cut counts characters", std::string(53, 'a') + "\u00E9\u00E9",
-         std::string(53, 'a') + "\xE9" "True"},
+         std::string(53, 'a') + "\xE9"
+                                "True"},
         {"an empty name", "", std::string(54, ' ') + "True"},
     };
     for (const Case& c : cases) {

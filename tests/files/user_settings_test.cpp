@@ -28,9 +28,9 @@ TEST(UserKey, FourDigitsPerCharacterReversed) {
         {"a", Reversed(a)},
         {"ab", Reversed(a + b)},
         {"\x01", Reversed("0037")},
-        {"\u00E9", Reversed("8621")},       // code page byte 233
-        {"\u20AC", Reversed("4736")},       // the euro sign is byte 128
-        {"\u65E5", Reversed("2331")},       // outside the code page: "?"
+        {"\u00E9", Reversed("8621")},     // code page byte 233
+        {"\u20AC", Reversed("4736")},     // the euro sign is byte 128
+        {"\u65E5", Reversed("2331")},     // outside the code page: "?"
         {"a\xFF", Reversed(a + "2331")},  // not UTF-8 at all: "?"
     };
     for (const Case& c : cases) {
@@ -42,7 +42,7 @@ TEST(UserKey, FourDigitsPerCharacterReversed) {
 }
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     test::MemorySettings store;
     test::FakePlatform platform;
     test::TempFolder dir;
@@ -112,8 +112,8 @@ TEST_F(SettingsTest, TwoUsersKeepTheirOwnSettings) {
 
 TEST_F(SettingsTest, TheSummaryOptionIsOnUnlessItSaysFalse) {
     const std::pair<std::optional<std::string>, bool> cases[] = {
-        {std::nullopt, true}, {"True", true},  {"False", false}, {"false", false},
-        {"FALSE", false},     {"", true},      {"0", true},      {"yes", true},
+        {std::nullopt, true}, {"True", true}, {"False", false}, {"false", false},
+        {"FALSE", false},     {"", true},     {"0", true},      {"yes", true},
     };
     for (const auto& [stored, expected] : cases) {
         store.values.clear();

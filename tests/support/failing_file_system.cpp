@@ -4,7 +4,7 @@ namespace qm::test {
 namespace {
 
 class FailingFile : public WritableFile {
-public:
+  public:
     FailingFile(std::unique_ptr<WritableFile> real, const FailingFileSystem& fs)
         : real_(std::move(real)), fs_(fs) {}
 
@@ -28,7 +28,7 @@ public:
         return real_->Close(reason);
     }
 
-private:
+  private:
     std::unique_ptr<WritableFile> real_;
     const FailingFileSystem& fs_;
 };

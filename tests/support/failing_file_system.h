@@ -11,7 +11,7 @@ namespace qm::test {
 // steps are numbered in the order a save takes them. A failing write first
 // writes half of its bytes, as a full disk does.
 class FailingFileSystem : public FileSystem {
-public:
+  public:
     enum Step { kNone = 0, kCreate, kWrite, kSync, kClose, kRename, kSyncFolder };
     struct Crash {};  // the process dies at the step: no clean-up runs
 
