@@ -152,15 +152,17 @@ std::optional<LoadFailure> ReadPositions(ItemCursor& items, SavedPart& saved) {
         if (auto f = items.Next("column of " + EntryText(k), at.x)) {
             return f;
         }
+        const int columnLine = items.LineNumber();
         if (auto f = items.Next("row of " + EntryText(k), at.y)) {
             return f;
         }
         // X 0 is off the board whatever Y says; on the board both must fit,
         // since the rules index the board with them.
         if (at.x != 0 && !IsBoardSquare(at.x, at.y)) {
+            const int line = at.x > kBoardColumns ? columnLine : items.LineNumber();
             return Fail(LoadFault::UnitOffBoard,
-                        "Line " + std::to_string(items.LineNumber()) + ": " + EntryText(k) +
-                            " stands at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                        "Line " + std::to_string(line) + ": " + EntryText(k) + " stands at (" +
+                            std::to_string(at.x) + ", " + std::to_string(at.y) +
                             "), outside the board.");
         }
     }
@@ -172,14 +174,16 @@ std::optional<LoadFailure> ReadSpecialSquare(ItemCursor& items, int k, SpecialSq
     if (auto f = items.Next("column of " + name, sq.x)) {
         return f;
     }
+    const int columnLine = items.LineNumber();
     if (auto f = items.Next("row of " + name, sq.y)) {
         return f;
     }
     std::string at = "at (";
     at += std::to_string(sq.x) + ", " + std::to_string(sq.y) + ")";
     if (sq.x > kBoardColumns || sq.y > kBoardRows) {
-        return Fail(LoadFault::SquareOutside, "Line " + std::to_string(items.LineNumber()) + ": " +
-                                                  name + " " + at +
+        const int line = sq.x > kBoardColumns ? columnLine : items.LineNumber();
+        return Fail(LoadFault::SquareOutside, "Line " + std::to_string(line) + ": " + name + " " +
+                                                  at +
                                                   " lies outside the board's columns and rows.");
     }
     if (auto f = items.Next("terrain of " + name, sq.code)) {
@@ -250,7 +254,7 @@ std::optional<LoadFailure> ReadGameFile(std::string_view bytes, GameFileContents
         return f;
     }
     ItemCursor items(lines, 3);
-    if (auto f = items.Next("side whose turn it is", out.currentSide)) {
+    if (auto f = items.Next("number of the side to move", out.currentSide)) {
         return f;
     }
     if (out.currentSide > 2) {
