@@ -17,6 +17,8 @@
 
 namespace qm {
 
+class FileSystem;
+
 // The outside world as the board window sees it. Every port must be set
 // before a handler runs.
 struct BoardPorts {
@@ -27,6 +29,7 @@ struct BoardPorts {
     HelpViewer* help = nullptr;
     FileTypeRegistry* fileTypes = nullptr;
     ProgramControl* program = nullptr;
+    FileSystem* files = nullptr;  // game files; nullptr: the machine's own
 };
 
 // Enabled states and status saved while details mode is on.
@@ -53,10 +56,13 @@ struct BoardWindow {
     CasualtyChoice casualty;
     ComputerPlan plan;
 
-    int handlerDepth = 0;      // > 0 while a handler runs
-    bool tickPending = false;  // a tick arrived inside a handler
-    bool ended = false;        // the program has ended: nothing runs any more
-    bool closed = false;       // the window has closed (launcher or end)
+    int handlerDepth = 0;       // > 0 while a handler runs
+    bool tickPending = false;   // a tick arrived inside a handler
+    bool ended = false;         // the program has ended: nothing runs any more
+    bool closed = false;        // the window has closed (launcher or end)
+
+    // Loaded from a new-game file and not saved since.
+    bool newGameFile = false;
 };
 
 // Thrown to end the program at once; caught at the event boundary.

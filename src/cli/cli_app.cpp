@@ -11,10 +11,11 @@ constexpr const char* kUsageText =
     "commands:\n"
     "  scenarios                         list the scenarios (id, code, title)\n"
     "  scenario N --json                 the state right after setting up scenario N\n"
-    "  state [--seed S] FILE --json      the state after loading a game file\n"
+    "  state [--seed S] [--settings F] FILE --json\n"
+    "                                    the state after loading a game file\n"
     "  new-game FILE CODE NAME1 COMPUTER1 NAME2 COMPUTER2\n"
     "                                    write a new-game file as the launcher does\n"
-    "  play [--seed S] [--json] FILE SCRIPT\n"
+    "  play [--seed S] [--json] [--settings F] FILE SCRIPT\n"
     "                                    run a script of user actions on a game\n"
     "  selfplay [OPTIONS]                computer against computer\n"
     "see docs/cli.md\n";
