@@ -18,6 +18,8 @@
 
 namespace qm {
 
+class FileSystem;
+
 // The outside world as the board window sees it. Every port must be set
 // before a handler runs.
 struct BoardPorts {
@@ -28,7 +30,8 @@ struct BoardPorts {
     HelpViewer* help = nullptr;
     FileTypeRegistry* fileTypes = nullptr;
     ProgramControl* program = nullptr;
-    Desktop* desktop = nullptr;  // optional: a front end without extra windows leaves it unset
+    FileSystem* files = nullptr;  // game files; nullptr: the machine's own
+    Desktop* desktop = nullptr;   // optional: a front end without extra windows leaves it unset
 };
 
 // Enabled states and status saved while details mode is on.
@@ -55,10 +58,13 @@ struct BoardWindow {
     CasualtyChoice casualty;
     ComputerPlan plan;
 
-    int handlerDepth = 0;      // > 0 while a handler runs
-    bool tickPending = false;  // a tick arrived inside a handler
-    bool ended = false;        // the program has ended: nothing runs any more
-    bool closed = false;       // the window has closed (launcher or end)
+    int handlerDepth = 0;       // > 0 while a handler runs
+    bool tickPending = false;   // a tick arrived inside a handler
+    bool ended = false;         // the program has ended: nothing runs any more
+    bool closed = false;        // the window has closed (launcher or end)
+
+    // Loaded from a new-game file and not saved since.
+    bool newGameFile = false;
 };
 
 // Thrown to end the program at once; caught at the event boundary.

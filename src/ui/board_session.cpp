@@ -29,8 +29,8 @@ BoardSession::BoardSession()
       fileTypes_(platform::XdgFoldersFromEnvironment(), QCoreApplication::applicationFilePath(),
                  runner_),
       desktop_(runner_, [this] { return static_cast<QWidget*>(form_.get()); }) {
-    w_.ports = {&dialogs_, &random_,    &settings_, &platform_,
-                &help_,    &fileTypes_, &program_,  &desktop_};
+    w_.ports = {&dialogs_, &random_, &settings_, &platform_, &help_, &fileTypes_, &program_};
+    w_.ports.desktop = &desktop_;
     form_ = std::make_unique<GameForm>(w_);
     form_->setWindowIcon(QIcon(QuillPicture(64)));
     desktop_.onAboutClosed = [this] { form_->Deliver([this] { return CloseAboutWindow(w_); }); };
