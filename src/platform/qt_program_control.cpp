@@ -1,6 +1,5 @@
 #include "platform/qt_program_control.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "core/ports/dialogs.h"
@@ -8,7 +7,9 @@
 namespace qm::platform {
 
 void QtProgramControl::EndProgram() {
-    QCoreApplication::exit(0);
+    if (end) {
+        end();
+    }
 }
 
 void QtProgramControl::ShowLauncher(bool forOpen) {

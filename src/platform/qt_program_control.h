@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <functional>
+
 #include "core/ports/program_control.h"
 
 namespace qm::platform {
@@ -8,6 +11,9 @@ class QtProgramControl : public ProgramControl {
   public:
     // Leaves every event loop at once, modal ones included.
     void EndProgram() override;
+    // What ending does; a test that must go on afterwards replaces it,
+    // since an application once told to exit runs no further dialogs.
+    std::function<void()> end = [] { QCoreApplication::exit(0); };
     // There is no launcher in this program yet: it says so.
     void ShowLauncher(bool forOpen) override;
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "board_form_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/access_key_text.h"
 
 namespace qm::ui::test {
@@ -43,6 +44,35 @@ TEST_F(PlayInTheWindow, APersonsStepShowsOnTheBoard) {
     EXPECT_EQ(StatusShown(*form), "It is Darkpaw's turn.");
     EXPECT_EQ(Find<QPushButton>("cmdMove")->text(), "&Move");
     EXPECT_FALSE(form->Widget("chkItems", 1)->isVisible());
+}
+
+// The close box saves the game the person has been playing, then the
+// program ends.
+TEST_F(PlayInTheWindow, TheCloseBoxSavesTheGame) {
+    qm::test::TempFolder folder;
+    b.w.g.FileTitle = "War.qmk";
+    b.w.g.GamePath = folder.File("War.qmk");
+    Click("cmdMove");
+    QTest::mouseClick(form->Cell(6, 5), Qt::LeftButton);
+    Click("cmdDoneSel");
+    QTest::mouseClick(form->Cell(7, 5), Qt::LeftButton);
+    Click("cmdMove");
+    form->close();
+
+    EXPECT_EQ(b.program.ended, 1);
+    EXPECT_FALSE(form->isVisible());
+    const std::string saved = qm::test::ReadBytes(b.w.g.GamePath);
+    // Line 4 is whose turn it is; entry 5 (Pennick Tribe) stands on lines 15 and 16.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < saved.size();) {
+        const std::size_t end = saved.find("\r\n", at);
+        lines.push_back(saved.substr(at, end - at));
+        at = end == std::string::npos ? saved.size() : end + 2;
+    }
+    ASSERT_GE(lines.size(), 16u);
+    EXPECT_EQ(lines.at(3), " 2 ");
+    EXPECT_EQ(lines.at(14), " 7 ");
+    EXPECT_EQ(lines.at(15), " 5 ");
 }
 
 struct TickSeen {
