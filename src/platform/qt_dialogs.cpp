@@ -129,7 +129,7 @@ QString DefaultSuffix(const std::string& filter) {
 QtDialogs::QtDialogs(std::function<QWidget*()> parent, std::function<void()> beforeModal)
     : parent_(std::move(parent)), beforeModal_(std::move(beforeModal)) {}
 
-QWidget* QtDialogs::Parent() {
+QWidget* QtDialogs::RenderedParent() {
     if (beforeModal_) {
         beforeModal_();
     }
@@ -137,7 +137,7 @@ QWidget* QtDialogs::Parent() {
 }
 
 Answer QtDialogs::ShowMessage(const MessageRequest& request) {
-    QMessageBox box(Parent());
+    QMessageBox box(RenderedParent());
     box.setWindowTitle(ToQ(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(PlainLines(request.text));
@@ -155,7 +155,7 @@ Answer QtDialogs::ShowMessage(const MessageRequest& request) {
 
 std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const std::string& title,
                                               const std::string& defaultText) {
-    QInputDialog dialog(Parent());
+    QInputDialog dialog(RenderedParent());
     dialog.setWindowTitle(ToQ(title));
     dialog.setLabelText(PlainLines(prompt));
     dialog.setTextValue(ToQ(defaultText));
@@ -169,7 +169,7 @@ std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const s
 // A save dialog cannot ask for a file that already exists without making
 // Save As useless for a new name; the folder, though, must exist.
 std::optional<std::string> QtDialogs::AskSaveFile(const FileDialogRequest& request) {
-    QFileDialog dialog(Parent());
+    QFileDialog dialog(RenderedParent());
     SetUp(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -178,7 +178,7 @@ std::optional<std::string> QtDialogs::AskSaveFile(const FileDialogRequest& reque
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile(const FileDialogRequest& request) {
-    QFileDialog dialog(Parent());
+    QFileDialog dialog(RenderedParent());
     SetUp(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -28,7 +28,8 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override;
 
   private:
-    QWidget* Parent();
+    // Renders the board, then gives the window the question belongs to.
+    QWidget* RenderedParent();
     std::function<QWidget*()> parent_;
     std::function<void()> beforeModal_;
 };
