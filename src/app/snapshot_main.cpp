@@ -103,8 +103,8 @@ void SetUp(qm::BoardWindow& w, std::uint8_t scenario, std::uint8_t side) {
     const qm::ScenarioDefinition* s = qm::FindScenario(scenario);
     w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
     w.g.CurrentSide = side;
-    w.v.caption = std::string(s->captionTitle) + " Quillmark - " + s->code +
-                  ".qmk (Brightpaw vs. Darkpaw)";
+    w.v.caption =
+        std::string(s->captionTitle) + " Quillmark - " + s->code + ".qmk (Brightpaw vs. Darkpaw)";
     w.v.lblStatus.caption = "It is " + w.g.PlayerName.at(side) + "'s turn.";
     w.v.mnuSummary.checked = true;  // as a load finds it with nothing stored
 }
