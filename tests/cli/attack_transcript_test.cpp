@@ -289,5 +289,27 @@ TEST_F(AttackTranscript, TheSecondRollComesAfterTheDefendersDie) {
     EXPECT_EQ(last.state["ended"], true);
 }
 
+// Dawn of Spears has an armed boat (entry 19, Attack 5). Alone on its
+// square it has nobody to give up after a lost attack, so the attack ends
+// there and the turn passes.
+TEST_F(AttackTranscript, AnArmedBoatAloneLosesNobody) {
+    CraftedGame game;
+    game.scenario = 4;
+    game.units = {{19, 5, 5}, {10, 1, 1}, {1, 6, 5}, {2, 15, 9}};
+    const test::PlayResult r =
+        PlayCrafted(game, Faces({5}) +
+                              "answer Yes\npress cmdAttack\nclick 5 5\nclick 6 5\n"
+                              "press cmdMove\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FromLine(r.transcript, "click 6 5"),
+              "> click 6 5\n" + kWarningYes +
+                  "status \"Your attack units can not penetrate your enemy's defense.\"\n" +
+                  Rolled(5, "and lost the attack.") +
+                  "status \"It is Rook's turn.\"\n> press cmdMove\nstatus \"You are currently in "
+                  "move mode.\\nSelect the square you will be starting your move from.\"\n");
+    EXPECT_EQ(r.Unit(19)["x"], 5);
+    EXPECT_EQ(r.Control("cmdDoneSel")["visible"], false);
+}
+
 }  // namespace
 }  // namespace qm
