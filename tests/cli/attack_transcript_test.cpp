@@ -311,5 +311,37 @@ TEST_F(AttackTranscript, AnArmedBoatAloneLosesNobody) {
     EXPECT_EQ(r.Control("cmdDoneSel")["visible"], false);
 }
 
+// A direct attack lost by one item that left two behind on the move's
+// start square: only the attacker's square is offered.
+TEST_F(AttackTranscript, TheCasualtyChoiceHidesTheItemsLeftBehind) {
+    const test::PlayResult r =
+        PlayCrafted(Gorsehold({{1, 15, 10}, {4, 15, 10}, {17, 15, 10}, {2, 16, 9}, {9, 1, 2}}),
+                    Faces({5}) +
+                        "press cmdMove\nclick 15 10\ncheck 2 0\ncheck 3 0\npress cmdDoneSel\n"
+                        "click 16 10\nanswer Yes Yes\nclick 16 9\ncheck 2 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FromLine(r.transcript, "check 2 1"), "> check 2 1\nrefused chkItems 2\n");
+    EXPECT_EQ(r.Box(1)["caption"], "A  ");
+    EXPECT_EQ(r.Box(1)["visible"], true);
+    EXPECT_EQ(r.Box(2)["visible"], false);
+    EXPECT_EQ(r.Box(3)["visible"], false);
+}
+
+// A square click while the casualty choice is open leaves it open: the
+// casualty is still named with Done Selecting.
+TEST_F(AttackTranscript, ClicksWaitForTheCasualty) {
+    const test::PlayResult r =
+        PlayCrafted(Gorsehold({{1, 15, 10}, {17, 15, 10}, {2, 16, 10}, {9, 1, 2}}),
+                    Faces({5}) +
+                        "press cmdAttack\nclick 15 10\nclick 16 10\nclick 1 2\n"
+                        "click 15 10\ncheck 1 1\npress cmdDoneSel\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FromLine(r.transcript, "click 1 2"),
+              "> click 1 2\n> click 15 10\n> check 1 1\n> press cmdDoneSel\nstatus \"It is "
+              "Rook's turn.\"\n");
+    EXPECT_EQ(r.Unit(1)["x"], 0);
+    EXPECT_EQ(r.Unit(17)["x"], 15);
+}
+
 }  // namespace
 }  // namespace qm
