@@ -124,5 +124,52 @@ TEST_F(DetailsTranscript, WithoutTheSummaryOnlyTheListChanges) {
     EXPECT_EQ(r.Control("lblDetailMore")["caption"], "Current Items: Korvash");
 }
 
+// The "..." button beside each key opens that terrain's rules beside it; the
+// other buttons wait until it is closed. Gorsehold shows no abbey key.
+TEST_F(DetailsTranscript, TheTerrainKeyDescribesEachTerrain) {
+    struct Case {
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "Plain\nMobility: 1\nAttack: 0\nDefense: 0\nComments: 1 To move"},
+        {1,
+         "Mountain\nMobility: 5\nAttack: 3\nDefense: 2\nComments: 5 to move, no indirect attack, "
+         "+3 to attack down, 2 for defense, and no indirect attack"},
+        {2,
+         "Ocean\nMobility: 1\nAttack: 0\nDefense: 2\nComments: 1 to move, 2 for defense, and "
+         "requires a boat"},
+        {3, "Stream\nMobility: 1\nAttack: 0\nDefense: 0\nComments: 1 to move and requires a boat"},
+        {4, "Sand\nMobility: 3\nAttack: 0\nDefense: 1\nComments: 3 to move and 1 for defense"},
+        {5, "Swamp\nMobility: 2\nAttack: 0\nDefense: 0\nComments: 2 to move"},
+        {6, "Forest\nMobility: 2\nAttack: 0\nDefense: 2\nComments: 2 to move and 2 for defense"},
+        {7, "Duskrock\nMobility: 1\nAttack: 0\nDefense: 3\nComments: 1 to move and 3 defense"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string open = "press cmdSeeTerDet " + std::to_string(c.code) + "\n";
+        const std::string other = "press cmdSeeTerDet " + std::to_string(c.code == 0 ? 1 : 0);
+        const test::PlayResult r = PlayCrafted(Board(), open + other + "\npress cmdSeeTerDet 8\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(test::FromLine(r.transcript, other),
+                  "> " + other + "\nrefused " + other.substr(6) +
+                      "\n> press cmdSeeTerDet 8\nrefused cmdSeeTerDet 8\n");
+        const auto& label = r.Control("lblTerrainDescription");
+        EXPECT_EQ(label["caption"], c.text);
+        EXPECT_EQ(label["visible"], true);
+        EXPECT_EQ(label["top"], r.state["terrainKey"][c.code]["top"]);
+        EXPECT_EQ(r.state["terrainKey"][c.code]["buttonCaption"], "&X");
+
+        const test::PlayResult closed = PlayCrafted(Board(), open + open);
+        ASSERT_EQ(closed.status, 0) << closed.err;
+        EXPECT_EQ(closed.Control("lblTerrainDescription")["visible"], false);
+        EXPECT_EQ(closed.Control("lblTerrainDescription")["caption"], "");
+        for (int k = 0; k <= 7; ++k) {
+            EXPECT_EQ(closed.state["terrainKey"][k]["buttonEnabled"], true) << k;
+            EXPECT_EQ(closed.state["terrainKey"][k]["buttonCaption"], "...") << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm
