@@ -343,5 +343,81 @@ TEST_F(AttackTranscript, ClicksWaitForTheCasualty) {
     EXPECT_EQ(r.Unit(17)["x"], 15);
 }
 
+// The terrain adds to the units it holds: defense on the target's square
+// (Ocean only against a move), attack only to a move charging down a
+// mountain.
+TEST_F(AttackTranscript, TheTerrainOfBothSquares) {
+    struct Case {
+        const char* name;
+        std::vector<Placement> units;
+        bool direct;
+        int fromX, fromY, atX, atY;
+        int attack, defense;
+    };
+    const Case cases[] = {
+        // Fernwhisk Squirrels (Attack 8) on the mountain (10, 5) against
+        // one of Korvash's army (Defense 5) on Plain.
+        {"attack mode from a mountain", {{3, 10, 5}, {8, 11, 5}}, false, 10, 5, 11, 5, 8, 5},
+        {"a move down a mountain", {{3, 10, 5}, {8, 11, 5}}, true, 10, 5, 11, 5, 11, 5},
+        // Aldric and the Pigmy Shrews (Attack 12) with a boat on Sand against
+        // Korvash (Defense 3) on the Ocean.
+        {"attack mode onto the Ocean",
+         {{1, 14, 1}, {4, 14, 1}, {19, 14, 1}, {2, 15, 1}},
+         false,
+         14,
+         1,
+         15,
+         1,
+         12,
+         3},
+        {"a move onto the Ocean",
+         {{1, 14, 1}, {4, 14, 1}, {19, 14, 1}, {2, 15, 1}},
+         true,
+         14,
+         1,
+         15,
+         1,
+         12,
+         5},
+        // The same against Korvash on Sand, Stream and Swamp.
+        {"attack mode onto Sand", {{1, 14, 1}, {4, 14, 1}, {2, 14, 2}}, false, 14, 1, 14, 2, 12, 4},
+        {"attack mode onto a Stream",
+         {{1, 4, 9}, {4, 4, 9}, {2, 4, 10}},
+         false,
+         4,
+         9,
+         4,
+         10,
+         12,
+         3},
+        {"attack mode onto Swamp",
+         {{1, 13, 1}, {4, 13, 1}, {2, 12, 1}},
+         false,
+         13,
+         1,
+         12,
+         1,
+         12,
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Placement> units = c.units;
+        units.push_back({9, 1, 2});
+        const std::string from =
+            "click " + std::to_string(c.fromX) + " " + std::to_string(c.fromY) + "\n";
+        const std::string at = "click " + std::to_string(c.atX) + " " + std::to_string(c.atY);
+        const std::string script =
+            c.direct ? "answer Yes\npress cmdMove\n" + from + "press cmdDoneSel\n" + at + "\n"
+                     : "press cmdAttack\n" + from + at + "\n";
+        const test::PlayResult r = PlayCrafted(Gorsehold(units), Faces({5}) + script);
+        ASSERT_EQ(r.status, 0) << r.err << r.transcript;
+        const std::string explained = "status \"You have " + std::to_string(c.attack) +
+                                      " attack units and your opponent has " +
+                                      std::to_string(c.defense) + " defense units.\"\n";
+        EXPECT_NE(FromLine(r.transcript, at).find(explained), std::string::npos) << r.transcript;
+    }
+}
+
 }  // namespace
 }  // namespace qm
