@@ -239,7 +239,7 @@ TEST_F(AttackTranscript, DefenseAboveTheAttackAlwaysLoses) {
                   Rolled(1, "and lost the attack.") + kSelectCasualty);
 }
 
-// Part of the worked example of the rules: Forest adds 2 to the defense.
+// Forest adds 2 to the defense of the units it holds, in attack mode too.
 // Pigmy Shrews, Shrews and Aldric (Attack 7, 7, 5) against Korvash and
 // Glimp (Defense 3, 3) on Forest: 19 against 8, threshold 5.
 TEST_F(AttackTranscript, ForestDefendsInAttackMode) {
