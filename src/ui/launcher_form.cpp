@@ -279,9 +279,9 @@ void LauncherForm::RenderLists() {
         if (EntriesOf(list) != entries) {
             list->clear();
             list->addItems(entries);
-            // Also with no entry chosen, so that the list does not choose
-            // its first one itself when it gets the focus.
-            list->setCurrentRow(row);
+            // Said even with no entry chosen, so that the list does not
+            // choose its first entry itself when it gets the focus.
+            list->setCurrentIndex(row < 0 ? QModelIndex() : list->model()->index(row, 0));
         } else if (list->currentRow() != row) {
             list->setCurrentRow(row);
         }
@@ -331,15 +331,16 @@ void LauncherForm::RenderFocus() {
     }
 }
 
+// Asked at every render: the folder may have come or gone since.
 void LauncherForm::WatchFolder() {
-    if (watchedFor_ == l_.v.fileLoadPath && !watcher_.directories().isEmpty()) {
+    const QString folder = FolderToWatch(l_.v.fileLoadPath);
+    const QStringList watched = watcher_.directories();
+    if (watched == QStringList{folder} || (folder.isEmpty() && watched.isEmpty())) {
         return;
     }
-    watchedFor_ = l_.v.fileLoadPath;
-    if (!watcher_.directories().isEmpty()) {
-        watcher_.removePaths(watcher_.directories());
+    if (!watched.isEmpty()) {
+        watcher_.removePaths(watched);
     }
-    const QString folder = FolderToWatch(l_.v.fileLoadPath);
     if (!folder.isEmpty()) {
         watcher_.addPath(folder);
     }

@@ -65,7 +65,6 @@ class LauncherForm : public QWidget {
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     QFileSystemWatcher watcher_;
-    std::string watchedFor_;
     std::string tabOrderShown_;
     int depth_ = 0;  // > 0 while an event or a render runs: focus moves are ours
 };
