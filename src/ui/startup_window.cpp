@@ -41,7 +41,7 @@ StartupWindow::StartupWindow(StartupForm& f, QWidget* parent) : QWidget(parent),
     layout->addLayout(buttons);
     setTabOrder(cmdYes_, cmdNo_);
     setTabOrder(cmdNo_, cmdHelp_);
-    setFixedWidth(380);
+    setFixedWidth(420);
     Render();
 }
 
