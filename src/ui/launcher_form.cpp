@@ -86,6 +86,7 @@ QString FolderToWatch(const std::string& folder) {
 
 LauncherForm::LauncherForm(Launcher& l, QWidget* parent) : QWidget(parent), l_(l) {
     Build();
+    LayOut();
     setFixedSize(kWindowWidth, kWindowHeight);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
             [this] { Deliver([this] { return FolderChanged(l_); }); });
@@ -95,6 +96,10 @@ LauncherForm::LauncherForm(Launcher& l, QWidget* parent) : QWidget(parent), l_(l
 LauncherForm::~LauncherForm() = default;
 
 void LauncherForm::Build() {
+    for (const char* name :
+         {"cmdNew", "cmdLoad", "cmdDelete", "cmdBrowse", "cmdBackGround", "cmdExit"}) {
+        AddButton(name);
+    }
     lblProgramName_ = new QLabel(this);
     lblProgramName_->setAlignment(Qt::AlignCenter);
     lblInstructions_ = new QLabel(this);
@@ -126,46 +131,6 @@ void LauncherForm::Build() {
     txtLocation_->setReadOnly(true);
     ConnectList(fileLoad_, "fileLoad");
     ConnectList(lstScenarios_, "lstScenarios");
-
-    // The saved games, the scenarios and the background text take turns
-    // in one place; the notes under them likewise.
-    auto* lists = new QGridLayout;
-    lists->addWidget(fileLoad_, 0, 0);
-    lists->addWidget(lstScenarios_, 0, 0);
-    lists->addWidget(txtBackGround_, 0, 0);
-    lists->addWidget(lblFolderNote_, 1, 0);
-    lists->addWidget(lblScenarioBackground_, 1, 0);
-    lists->setRowStretch(0, 1);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(AddButton("cmdLoad"));
-    side->addWidget(AddButton("cmdDelete"));
-    side->addSpacing(12);
-    side->addWidget(chkComputer_);
-    side->addStretch(1);
-
-    auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(lblYouAre_);
-    folderRow->addWidget(txtLocation_, 1);
-    folderRow->addWidget(AddButton("cmdBrowse"));
-
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(AddButton("cmdBackGround"));
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(AddButton("cmdExit"));
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(lblProgramName_, 0, 0, 1, 2);
-    grid->addWidget(lblInstructions_, 1, 0, 1, 2);
-    grid->addWidget(txtNewFilePath_, 2, 0);
-    grid->addWidget(AddButton("cmdNew"), 2, 1);
-    grid->addLayout(lists, 3, 0);
-    grid->addLayout(side, 3, 1);
-    grid->addLayout(folderRow, 4, 0, 1, 2);
-    grid->addLayout(bottomRow, 5, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(0, 1);
-
     const std::pair<const char*, QWidget*> named[] = {
         {"lblProgramName", lblProgramName_}, {"lblInstructions", lblInstructions_},
         {"txtNewFilePath", txtNewFilePath_}, {"fileLoad", fileLoad_},
@@ -177,6 +142,47 @@ void LauncherForm::Build() {
     for (const auto& [name, widget] : named) {
         Remember(name, widget);
     }
+}
+
+void LauncherForm::LayOut() {
+    // The saved games, the scenarios and the background text take turns
+    // in one place; the notes under them likewise.
+    auto* lists = new QGridLayout;
+    lists->addWidget(fileLoad_, 0, 0);
+    lists->addWidget(lstScenarios_, 0, 0);
+    lists->addWidget(txtBackGround_, 0, 0);
+    lists->addWidget(lblFolderNote_, 1, 0);
+    lists->addWidget(lblScenarioBackground_, 1, 0);
+    lists->setRowStretch(0, 1);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(buttons_.at("cmdLoad"));
+    side->addWidget(buttons_.at("cmdDelete"));
+    side->addSpacing(12);
+    side->addWidget(chkComputer_);
+    side->addStretch(1);
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(lblYouAre_);
+    folderRow->addWidget(txtLocation_, 1);
+    folderRow->addWidget(buttons_.at("cmdBrowse"));
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(buttons_.at("cmdBackGround"));
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(buttons_.at("cmdExit"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblProgramName_, 0, 0, 1, 2);
+    grid->addWidget(lblInstructions_, 1, 0, 1, 2);
+    grid->addWidget(txtNewFilePath_, 2, 0);
+    grid->addWidget(buttons_.at("cmdNew"), 2, 1);
+    grid->addLayout(lists, 3, 0);
+    grid->addLayout(side, 3, 1);
+    grid->addLayout(folderRow, 4, 0, 1, 2);
+    grid->addLayout(bottomRow, 5, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(0, 1);
 }
 
 QPushButton* LauncherForm::AddButton(const std::string& name) {

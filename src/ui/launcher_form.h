@@ -44,6 +44,7 @@ class LauncherForm : public QWidget {
 
   private:
     void Build();
+    void LayOut();
     QPushButton* AddButton(const std::string& name);
     void Remember(const std::string& name, QWidget* widget);
     void ConnectList(QListWidget* list, const std::string& name);
