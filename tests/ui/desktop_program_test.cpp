@@ -253,6 +253,27 @@ TEST_F(Desktop, ANewGameFromTheWizardPlaysOnTheBoardAndNewComesBack) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Desktop, TheLaunchersQuestionsAreMessageBoxesOverIt) {
+    folder.Touch("Harbour.qmk");
+    Screen(1280, 1024, {{1280, 1024}});
+    program.Start("");
+    ClickEntry("fileLoad", 0);
+    test::WhenModalOpens<QMessageBox>([this](QMessageBox* box) {
+        shown.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+        EXPECT_EQ(box->parentWidget(), Launcher());
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->click();
+    });
+    Click("cmdDelete");
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Delete Harbour.qmk");
+    EXPECT_EQ(shown[0].text, "Are you sure you would like to delete this file?");
+    EXPECT_TRUE(folder.Entries().empty());
+    EXPECT_EQ(InLauncher<QListWidget>("fileLoad")->count(), 0);
+    EXPECT_FALSE(InLauncher<QPushButton>("cmdLoad")->isEnabled());
+}
+
 TEST_F(Desktop, OpenFromTheBoardBringsTheLauncherWithTheSavedGamesFocused) {
     Screen(1280, 1024, {{1280, 1024}});
     program.Start("");
