@@ -27,8 +27,8 @@ QM_BUILD_PACKAGES=(build-essential cmake pkg-config nlohmann-json3-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite libgl-dev libxcb-randr0-dev)
 # Window tests run on the offscreen platform (fonts needed); the program can
-# also be watched under Xvfb; file-type registration is tested with the
-# desktop's own tools.
+# also be watched under Xvfb; file-type registration and the desktop files
+# are checked with the desktop's own tools.
 QM_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth xdg-utils shared-mime-info desktop-file-utils
-    libfile-mimeinfo-perl)
+    libfile-mimeinfo-perl appstream)

@@ -10,8 +10,10 @@
 #include "platform/qt_platform.h"
 #include "scenarios/scenario_catalogue.h"
 #include "ui/game_form.h"
+#include "ui/startup_window.h"
 
 // quillmark-snapshot SCENARIO OUT.png [ACTION ...]
+// quillmark-snapshot startup OUT.png
 //
 // Pictures the board window with a scenario set up as a load leaves it
 // (no game file is read or written), after a few actions of a person:
@@ -21,13 +23,15 @@
 //   check K 0|1      a check box
 //   highlight X Y    the computer's frame over a square
 // Message boxes are answered with their first button and text questions
-// are cancelled; each is told on standard error.
+// are cancelled; each is told on standard error. "startup" pictures the
+// start-up form's offer to switch the screen to 1024x768.
 namespace {
 
 int Usage() {
     std::fputs(
         "usage: quillmark-snapshot SCENARIO OUT.png [side N] [press NAME [K]] [click X Y]\n"
-        "                          [check K 0|1] [highlight X Y] ...\n",
+        "                          [check K 0|1] [highlight X Y] ...\n"
+        "       quillmark-snapshot startup OUT.png\n",
         stderr);
     return 2;
 }
@@ -145,10 +149,30 @@ bool Act(qm::BoardWindow& w, std::uint8_t scenario, int argc, char** argv) {
     return true;
 }
 
+bool Save(QWidget& window, const char* path) {
+    window.show();
+    QApplication::processEvents();
+    if (!window.grab().save(QString::fromLocal8Bit(path))) {
+        std::fprintf(stderr, "quillmark-snapshot: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+int Startup(const char* path) {
+    qm::StartupForm f;
+    f.v.shown = true;
+    qm::ui::StartupWindow window(f);
+    return Save(window, path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "startup") {
+        return Startup(argv[2]);
+    }
     int scenario = 0;
     if (argc < 3 || !Number(argv[1], 1, qm::kScenarioCount, scenario)) {
         return Usage();
@@ -165,11 +189,5 @@ int main(int argc, char** argv) {
         return Usage();
     }
     qm::ui::GameForm form(w);
-    form.show();
-    QApplication::processEvents();
-    if (!form.grab().save(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "quillmark-snapshot: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return Save(form, argv[2]) ? 0 : 1;
 }

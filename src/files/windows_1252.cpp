@@ -60,6 +60,11 @@ std::optional<unsigned char> Windows1252ByteOf(char32_t c) {
     return std::nullopt;
 }
 
+bool IsWindows1252Character(char32_t c) {
+    const bool c1Control = c >= 0x80 && c <= 0x9F;
+    return !c1Control && Windows1252ByteOf(c).has_value();
+}
+
 char32_t NextUtf8Char(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text.at(pos));
     int extra = 0;

@@ -18,6 +18,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // has none.
 std::optional<unsigned char> Windows1252ByteOf(char32_t c);
 
+// One of the code page's own characters: it has a byte, and it is not one of
+// the C1 controls that only stand in for the five undefined bytes.
+bool IsWindows1252Character(char32_t c);
+
 // nullopt when the text holds a character the code page cannot hold (or is
 // not valid UTF-8); `bad` then receives the first such character as UTF-8.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8, std::string* bad = nullptr);

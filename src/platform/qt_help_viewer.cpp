@@ -5,6 +5,10 @@
 
 #include "ui/help_window.h"
 
+#ifndef QM_DATA_FROM_BIN
+#define QM_DATA_FROM_BIN "../share/quillmark"
+#endif
+
 namespace qm::platform {
 
 QString FindHelpCollection() {
@@ -13,7 +17,7 @@ QString FindHelpCollection() {
     if (QFileInfo::exists(beside)) {
         return beside;
     }
-    const QString installed = folder + "/../share/quillmark/" + QtHelpViewer::kCollectionName;
+    const QString installed = folder + "/" QM_DATA_FROM_BIN "/" + QtHelpViewer::kCollectionName;
     return QFileInfo::exists(installed) ? QFileInfo(installed).canonicalFilePath() : beside;
 }
 

@@ -1,9 +1,5 @@
 #include "platform/qt_program_control.h"
 
-#include <QMessageBox>
-
-#include "core/ports/dialogs.h"
-
 namespace qm::platform {
 
 void QtProgramControl::EndProgram() {
@@ -13,8 +9,11 @@ void QtProgramControl::EndProgram() {
 }
 
 void QtProgramControl::ShowLauncher(bool forOpen) {
-    (void)forOpen;
-    QMessageBox::information(nullptr, kProgramTitle, kNoLauncher);
+    if (showLauncher) {
+        showLauncher(forOpen);
+        return;
+    }
+    EndProgram();
 }
 
 }  // namespace qm::platform

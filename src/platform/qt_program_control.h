@@ -14,12 +14,11 @@ class QtProgramControl : public ProgramControl {
     // What ending does; a test that must go on afterwards replaces it,
     // since an application once told to exit runs no further dialogs.
     std::function<void()> end = [] { QCoreApplication::exit(0); };
-    // There is no launcher in this program yet: it says so.
-    void ShowLauncher(bool forOpen) override;
 
-    static constexpr const char* kNoLauncher =
-        "Quillmark cannot show its game launcher yet. Start it with the game file to play, "
-        "for example:\n\n    quillmark MyGame.qmk";
+    // Hands over to the launcher; a board with no launcher to go back to
+    // (nobody set one) ends the program instead of leaving no window.
+    void ShowLauncher(bool forOpen) override;
+    std::function<void(bool forOpen)> showLauncher;
 };
 
 }  // namespace qm::platform

@@ -40,8 +40,12 @@ BoardSession::~BoardSession() = default;
 
 void BoardSession::Open(const QString& gamePath) {
     const QFileInfo file(gamePath);
-    w_.g.FileTitle = FromQ(file.fileName());
-    w_.g.GamePath = FromQ(file.absoluteFilePath());
+    Open(FromQ(file.fileName()), FromQ(file.absoluteFilePath()));
+}
+
+void BoardSession::Open(const std::string& fileTitle, const std::string& gamePath) {
+    w_.g.FileTitle = fileTitle;
+    w_.g.GamePath = gamePath;
     form_->show();
     form_->activateWindow();
     QTimer::singleShot(0, form_.get(), [this] { form_->Deliver([this] { return OpenGame(w_); }); });

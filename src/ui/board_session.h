@@ -30,6 +30,9 @@ class BoardSession {
     // Hands the game file to the board window and loads it once the event
     // loop runs, so that the program can end from inside the load.
     void Open(const QString& gamePath);
+    // The same with the hand-over values as the launcher or the command
+    // line give them.
+    void Open(const std::string& fileTitle, const std::string& gamePath);
 
     BoardWindow& board() { return w_; }
     GameForm& form() { return *form_; }
