@@ -15,7 +15,7 @@ expected=(
     share/quillmark/quillmark.qch
     share/applications/quillmark.desktop
     share/mime/packages/quillmark-qmk_ext.xml
-    share/metainfo/io.github.quillmark.quillmark.metainfo.xml
+    share/metainfo/org.quillmark.Quillmark.metainfo.xml
     share/icons/hicolor/scalable/apps/quillmark.svg
     share/icons/hicolor/scalable/mimetypes/application-x-qmk_ext.svg
 )
