@@ -20,5 +20,15 @@ qm_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-QM_BUILD_PACKAGES=(build-essential cmake nlohmann-json3-dev)
-QM_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The desktop front end: Qt 6 Widgets and Help, qhelpgenerator for the help
+# file, the SQLite driver that Qt Help reads it with, and X11's RandR for the
+# screen's modes.
+QM_BUILD_PACKAGES=(build-essential cmake pkg-config nlohmann-json3-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+    libqt6sql6-sqlite libgl-dev libxcb-randr0-dev)
+# Window tests run on the offscreen platform (fonts needed); the program can
+# also be watched under Xvfb; file-type registration and the desktop files
+# are checked with the desktop's own tools.
+QM_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core xvfb xauth xdg-utils shared-mime-info desktop-file-utils
+    libfile-mimeinfo-perl appstream)

@@ -5,7 +5,9 @@
 
 #include "ai/computer_strength.h"
 #include "ai/turn_driver.h"
+#include "board/about_commands.h"
 #include "board/file_type_commands.h"
+#include "board/greeting.h"
 #include "board/lifecycle.h"
 #include "rules/attack_mode.h"
 #include "rules/details_mode.h"
@@ -85,6 +87,9 @@ const std::map<std::string_view, Entry>& Table() {
         {"mnuHelp", {Member<&BoardView::mnuHelp>, Plain<mnuHelp_Click>, Menu<&BoardView::Help>}},
         {"mnuGetStarted",
          {Member<&BoardView::mnuGetStarted>, Plain<mnuGetStarted_Click>, Menu<&BoardView::Help>}},
+        {"mnuAbout", {Member<&BoardView::mnuAbout>, Plain<mnuAbout_Click>, Menu<&BoardView::Help>}},
+        // The status line's one event is its double click.
+        {"lblStatus", {Member<&BoardView::lblStatus>, Plain<lblStatus_DblClick>}},
     };
     return kTable;
 }
@@ -195,6 +200,10 @@ InputResult OpenGame(BoardWindow& w) {
         DropComputerPlan(w);  // a plan belongs to the game it was made for
         LoadGame(w);
     });
+}
+
+InputResult CloseAboutWindow(BoardWindow& w) {
+    return RunEvent(w, [&] { AboutWindowClosed(w); });
 }
 
 }  // namespace qm

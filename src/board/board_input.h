@@ -23,6 +23,8 @@ InputResult TimerTick(BoardWindow& w);
 InputResult CloseWindow(BoardWindow& w);
 // Loading the game named by FileTitle and GamePath.
 InputResult OpenGame(BoardWindow& w);
+// The about window opened by mnuAbout has closed.
+InputResult CloseAboutWindow(BoardWindow& w);
 
 // The named control of the board window, or nullptr.
 Control* FindControl(BoardWindow& w, std::string_view name, int index = 0);

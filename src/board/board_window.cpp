@@ -14,12 +14,7 @@ void EndProgramNow(BoardWindow& w) {
 
 Answer Message(BoardWindow& w, const std::string& text, Buttons buttons, const std::string& title,
                Icon icon) {
-    MessageRequest request;
-    request.text = text;
-    request.buttons = buttons;
-    request.icon = icon;
-    request.title = title.empty() ? kProgramTitle : title;
-    return w.ports.dialogs->ShowMessage(request);
+    return AskMessage(*w.ports.dialogs, text, buttons, title, icon);
 }
 
 void SetStatus(BoardWindow& w, const std::string& text) {

@@ -8,6 +8,7 @@
 #include "ai/strong_plan.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
+#include "core/ports/desktop.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/file_type_registry.h"
 #include "core/ports/help_viewer.h"
@@ -17,6 +18,8 @@
 #include "core/ports/settings_store.h"
 
 namespace qm {
+
+class FileSystem;
 
 // The outside world as the board window sees it. Every port must be set
 // before a handler runs.
@@ -28,6 +31,8 @@ struct BoardPorts {
     HelpViewer* help = nullptr;
     FileTypeRegistry* fileTypes = nullptr;
     ProgramControl* program = nullptr;
+    FileSystem* files = nullptr;  // game files; nullptr: the machine's own
+    Desktop* desktop = nullptr;   // optional: a front end without extra windows leaves it unset
 };
 
 // Enabled states and status saved while details mode is on.
@@ -55,10 +60,13 @@ struct BoardWindow {
     ComputerPlan plan;
     StrongOpponent strong;
 
-    int handlerDepth = 0;      // > 0 while a handler runs
-    bool tickPending = false;  // a tick arrived inside a handler
-    bool ended = false;        // the program has ended: nothing runs any more
-    bool closed = false;       // the window has closed (launcher or end)
+    int handlerDepth = 0;       // > 0 while a handler runs
+    bool tickPending = false;   // a tick arrived inside a handler
+    bool ended = false;         // the program has ended: nothing runs any more
+    bool closed = false;        // the window has closed (launcher or end)
+
+    // Loaded from a new-game file and not saved since.
+    bool newGameFile = false;
 };
 
 // Thrown to end the program at once; caught at the event boundary.

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "board/board_window.h"
 
 namespace qm {
 
-// Opens the game of FileTitle and GamePath (Retry and Cancel on a failure).
+// Opens the game of FileTitle and GamePath. A failure offers Retry (the load
+// again, with the scenario already chosen kept) or Cancel (the program ends).
 void LoadGame(BoardWindow& w);
-// Writes the game to GamePath; false when it could not be written.
-bool SaveGame(BoardWindow& w);
-// Every close of the board window goes through here.
+// Writes the game to GamePath; false, with the reason, when it was not
+// written (a game of no known scenario never is).
+bool SaveGame(BoardWindow& w, std::string* reason = nullptr);
+// Every close of the board window goes through here. It saves first; when
+// that fails and the player cancels, the window stays open (w.closed stays
+// false). Otherwise the program ends, or with ReturnToLauncher the window
+// closes for the launcher.
 void CloseBoard(BoardWindow& w);
 
 void mnuSave_Click(BoardWindow& w);
@@ -19,5 +26,10 @@ void mnuExit_Click(BoardWindow& w);
 void mnuConvertFile_Click(BoardWindow& w);
 void mnuDefaultFilepath_Click(BoardWindow& w);
 void mnuSummary_Click(BoardWindow& w);
+
+// The Display Summary option: its check mark from the settings, and a new
+// value stored (the check mark then shows what was stored).
+void LoadSummaryOption(BoardWindow& w);
+void SaveSummaryOption(BoardWindow& w, bool value);
 
 }  // namespace qm

@@ -11,12 +11,14 @@ constexpr const char* kUsageText =
     "commands:\n"
     "  scenarios                         list the scenarios (id, code, title)\n"
     "  scenario N --json                 the state right after setting up scenario N\n"
-    "  state [--seed S] FILE --json      the state after loading a game file\n"
+    "  state [--seed S] [--settings F] FILE --json\n"
+    "                                    the state after loading a game file\n"
     "  new-game FILE CODE NAME1 COMPUTER1 NAME2 COMPUTER2\n"
     "                                    write a new-game file as the launcher does\n"
-    "  play [--seed S] [--json] FILE SCRIPT\n"
+    "  play [--seed S] [--json] [--settings F] FILE SCRIPT\n"
     "                                    run a script of user actions on a game\n"
     "  selfplay [OPTIONS]                computer against computer\n"
+    "  help-pages OUTDIR                 write the item-details help pages\n"
     "see docs/cli.md\n";
 
 }  // namespace
@@ -27,6 +29,7 @@ int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
         {"scenarios", RunScenariosCommand}, {"scenario", RunScenarioCommand},
         {"state", RunStateCommand},         {"new-game", RunNewGameCommand},
         {"play", RunPlayCommand},           {"selfplay", RunSelfplayCommand},
+        {"help-pages", RunHelpPagesCommand},
     };
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         (args.empty() ? err : out) << kUsageText;

@@ -20,6 +20,7 @@ int RunStateCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunNewGameCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlayCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunHelpPagesCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 // The whole tool: args[0] is the command's name.
 int RunCli(const Args& args, std::ostream& out, std::ostream& err);

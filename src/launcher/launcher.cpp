@@ -43,12 +43,7 @@ void OpenBoard(Launcher& l, const std::string& fileTitle, const std::string& gam
 
 Answer Message(Launcher& l, const std::string& text, Buttons buttons, const std::string& title,
                Icon icon) {
-    MessageRequest request;
-    request.text = text;
-    request.buttons = buttons;
-    request.icon = icon;
-    request.title = title.empty() ? kProgramTitle : title;
-    return l.ports.dialogs->ShowMessage(request);
+    return AskMessage(*l.ports.dialogs, text, buttons, title, icon);
 }
 
 }  // namespace qm

@@ -28,9 +28,12 @@ void FillBoxes(BoardWindow& w, const std::vector<std::uint8_t>& entries) {
     const int n = static_cast<int>(entries.size());
     for (int k = 1; k <= kItemBoxes; ++k) {
         Control& box = ItemBox(w, k);
-        // Ticks left over from a move's selection must not count.
+        // Ticks left over from a move's selection must not count, and the
+        // boxes of items that stayed behind on the move's start square are
+        // no part of this choice.
         box.value = 0;
         if (k > n) {
+            box.visible = false;
             continue;
         }
         const UnitRecord& unit = w.g.Units.at(entries.at(static_cast<std::size_t>(k - 1)));

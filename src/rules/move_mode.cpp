@@ -189,7 +189,8 @@ void DestinationClicked(BoardWindow& w) {
     }
     const StepResult result =
         TryStep(w, {m.CurrentX, m.CurrentY}, destination, m.StepCost, g.SelectedUnits, m.Budget);
-    if (StepEnters(result) && !AbbeyForbids(g, destination)) {
+    if (StepEnters(result) && !AbbeyForbids(g, destination) &&
+        !DefendersHoldOn(g, result, destination)) {
         CarryOutStep(w, destination);
     }
     if (result != StepResult::Accepted) {

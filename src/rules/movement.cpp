@@ -266,4 +266,9 @@ bool AbbeyForbids(const GameState& g, Square destination) {
     return g.CurrentSide == 2 && g.TerrainAt(destination.x, destination.y) == kAbbey;
 }
 
+bool DefendersHoldOn(const GameState& g, StepResult result, Square destination) {
+    return result == StepResult::AttackWon &&
+           LocationOfPeople(g, destination.x, destination.y).living > 0;
+}
+
 }  // namespace qm

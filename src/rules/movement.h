@@ -57,4 +57,8 @@ void ApplyStep(GameState& g, Square destination, std::uint8_t cost);
 // The darkpaw side never ends a step on the abbey.
 bool AbbeyForbids(const GameState& g, Square destination);
 
+// A fortress burned from a move harms nobody: its defenders still hold the
+// square, and the group stays out rather than share it with them.
+bool DefendersHoldOn(const GameState& g, StepResult result, Square destination);
+
 }  // namespace qm

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "files/windows_1252.h"
 #include "launcher/name_field.h"
-#include "launcher/windows_1252.h"
 #include "launcher_fixture.h"
 
 namespace qm::test {

@@ -341,7 +341,8 @@ TEST(CasualtyChoice, ACrowdedSquareOffersItsFirstElevenEntries) {
 
 TEST(CasualtyChoice, TicksLeftFromTheMoveNeverCount) {
     // Eleven items on the start square, ten of them move and lose a direct
-    // attack: box 11 still shows the one left behind, ticked.
+    // attack: box 11, which showed the one left behind, neither counts nor
+    // stays up.
     CraftedBoard b;
     b.KeepBothSidesAlive();
     for (int u = 1; u <= 4; ++u) {
@@ -362,6 +363,7 @@ TEST(CasualtyChoice, TicksLeftFromTheMoveNeverCount) {
     ASSERT_EQ(b.Status(), kSelectCasualty);
     ASSERT_EQ(b.w.casualty.entries.size(), 10u);
     EXPECT_EQ(b.w.v.chkItems[11].value, 0);
+    EXPECT_FALSE(b.w.v.chkItems[11].visible);
     b.Tick(2, true);
     b.Press("cmdDoneSel");
     EXPECT_EQ(b.Unit(2).X, 0) << b.Status();

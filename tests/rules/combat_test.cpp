@@ -267,6 +267,8 @@ TEST(Burning, DuskrockBurnsInScenarioSeven) {
             EXPECT_EQ(b.w.g.CurrentSide, 1);
             EXPECT_TRUE(b.w.v.cmdMove.enabled);
             EXPECT_EQ(b.w.v.cmdMove.caption, "Done &Moving");
+            EXPECT_EQ(b.Unit(1).X, 14) << "the defenders still hold the square";
+            EXPECT_EQ(b.Text(15, 4), "ST   ");
         } else {
             EXPECT_EQ(b.Status(), kDarkpawsTurn);
             EXPECT_EQ(b.Text(15, 4), "ST   ");

@@ -82,6 +82,7 @@ FileTypeRegistry::StepResult FakeFileTypes::RegisterStep(Step step) {
 
 FakeBoard::FakeBoard() {
     w.ports = {&dialogs, &random, &settings, &platform, &help, &fileTypes, &program};
+    w.ports.desktop = &desktop;
 }
 
 void FakeBoard::SetUpScenario(std::uint8_t id, std::uint8_t side) {

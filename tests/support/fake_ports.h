@@ -78,6 +78,20 @@ class FakeProgram : public ProgramControl {
     std::vector<bool> launcherShown;
 };
 
+class FakeDesktop : public Desktop {
+  public:
+    void ShowAbout() override { ++aboutShown; }
+    void ShowAuthor() override { ++authorShown; }
+    bool PlayMusic(const std::string& path) override {
+        played.push_back(path);
+        return playerStarts;
+    }
+    int aboutShown = 0;
+    int authorShown = 0;
+    std::vector<std::string> played;
+    bool playerStarts = true;
+};
+
 // A board window with every port faked.
 struct FakeBoard {
     FakeBoard();
@@ -88,6 +102,7 @@ struct FakeBoard {
     FakeHelp help;
     FakeFileTypes fileTypes;
     FakeProgram program;
+    FakeDesktop desktop;
     BoardWindow w;
 
     // Clear, standard rules, set-up and drawing, as a load does, without a

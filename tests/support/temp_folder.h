@@ -1,38 +1,35 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
+#include <string_view>
+#include <vector>
 
 namespace qm::test {
 
-// A fresh folder of its own for one test, removed with everything in it.
+// A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    TempFolder();
+    ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+    std::string operator/(const std::string& name) const { return File(name); }
     void Touch(const std::string& name, const std::string& content = "") const {
-        std::ofstream(*this / name) << content;
+        std::ofstream(File(name)) << content;
     }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> Entries() const;
 
   private:
     std::string path_;
 };
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace qm::test

@@ -41,3 +41,11 @@ class Dialogs {
 constexpr const char* kProgramTitle = "Quillmark";
 
 }  // namespace qm
+
+namespace qm {
+
+// A message box; no title means the program's title.
+Answer AskMessage(Dialogs& dialogs, const std::string& text, Buttons buttons,
+                  const std::string& title, Icon icon);
+
+}  // namespace qm

@@ -1,0 +1,58 @@
+#include "cli/cli_session.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace qm::cli {
+
+std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json") {
+            out.json = true;
+        } else if (arg == "--seed" || arg == "--settings") {
+            if (i + 1 == args.size()) {
+                return arg + " needs a value";
+            }
+            const std::string& value = args[++i];
+            if (arg == "--settings") {
+                out.settings = value;
+                continue;
+            }
+            std::uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size()) {
+                return "--seed needs a whole number, not '" + value + "'";
+            }
+            out.seed = seed;
+        } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
+            return "unknown option '" + arg + "'";
+        } else {
+            out.positional.push_back(arg);
+        }
+    }
+    return std::nullopt;
+}
+
+CliSession::CliSession(const GameOptions& options, Dialogs& dialogs,
+                       std::function<void(const std::string&)> onHelp,
+                       std::function<void(bool)> onLauncher)
+    : help(std::move(onHelp)), program(std::move(onLauncher)) {
+    if (options.seed) {
+        random.FixSeed(*options.seed);
+    }
+    if (options.settings) {
+        settings = std::make_unique<IniSettingsStore>(*options.settings);
+    } else {
+        settings = std::make_unique<MemorySettingsStore>();
+    }
+    w.ports = {&dialogs, &random, settings.get(), &platform, &help, &fileTypes, &program};
+}
+
+void CliSession::HandOver(const std::string& path) {
+    w.g.FileTitle = std::filesystem::path(path).filename().string();
+    w.g.GamePath = path;
+    w.g.ScenarioId = 0;
+}
+
+}  // namespace qm::cli

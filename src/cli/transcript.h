@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "board/board_window.h"
+
+namespace qm::cli {
+
+// A text in double quotes: \n for a line break, \r, \t, \" and \\; other
+// control characters as \xHH.
+std::string Quoted(std::string_view text);
+
+const char* ButtonsName(Buttons buttons);
+const char* AnswerName(Answer answer);
+
+// What a person would see, one line per event.
+class Transcript {
+  public:
+    explicit Transcript(std::ostream& out) : out_(out) {}
+    // The window whose status line is reported.
+    void Watch(const BoardWindow& w) { w_ = &w; }
+
+    void Line(const std::string& line) { out_ << line << '\n'; }
+    // Reports the status line when it differs from the last one reported.
+    void CheckStatus();
+
+  private:
+    std::ostream& out_;
+    const BoardWindow* w_ = nullptr;
+    std::string lastStatus_;
+};
+
+}  // namespace qm::cli

@@ -1,0 +1,188 @@
+#include "platform/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "ui/qt_text.h"
+
+namespace qm::platform {
+namespace {
+
+using ui::FromQ;
+using ui::ToQ;
+
+QString PlainLines(const std::string& text) {
+    QString lines = ToQ(text);
+    lines.replace("\r\n", "\n");
+    lines.replace('\r', '\n');
+    return lines;
+}
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton first;   // the default, as Enter answers
+    QMessageBox::StandardButton escape;  // what Escape and the close box answer
+};
+
+ButtonSet ButtonsOf(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::YesNo:
+            return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+        case Buttons::RetryCancel:
+            return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry,
+                    QMessageBox::Cancel};
+        case Buttons::OK:
+            break;
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+Answer AnswerOf(QMessageBox::StandardButton button, Buttons buttons) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Ok:
+            return Answer::OK;
+        default:
+            break;
+    }
+    return buttons == Buttons::YesNo
+               ? Answer::No
+               : (buttons == Buttons::RetryCancel ? Answer::Cancel : Answer::OK);
+}
+
+std::vector<std::pair<std::string, std::string>> FilterPairs(const std::string& filter) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const QStringList parts = ToQ(filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        pairs.emplace_back(FromQ(parts.at(i)), FromQ(parts.at(i + 1)));
+    }
+    return pairs;
+}
+
+std::optional<std::string> Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return FromQ(dialog.selectedFiles().first());
+}
+
+void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setWindowTitle(ToQ(request.title));
+    dialog.setNameFilter(QtFileFilter(request.filter));
+    dialog.setDefaultSuffix(DefaultSuffix(request.filter));
+    if (!request.initialFolder.empty()) {
+        dialog.setDirectory(ToQ(request.initialFolder));
+    }
+}
+
+}  // namespace
+
+QString QtFileFilter(const std::string& filter) {
+    QStringList filters;
+    for (const auto& [description, patterns] : FilterPairs(filter)) {
+        QString entry = ToQ(description);
+        const QString wanted = ToQ(patterns).replace(';', ' ');
+        // Qt reads the patterns from the parentheses of the description.
+        if (!entry.contains('(' + wanted + ')')) {
+            entry += " (" + wanted + ")";
+        }
+        filters << entry;
+    }
+    return filters.join(";;");
+}
+
+QString DefaultSuffix(const std::string& filter) {
+    const auto pairs = FilterPairs(filter);
+    if (pairs.empty()) {
+        return {};
+    }
+    const QString first = ToQ(pairs.front().second).split(';').first().trimmed();
+    return first.startsWith("*.") && first.indexOf('*', 2) < 0 ? first.mid(2) : QString();
+}
+
+QtDialogs::QtDialogs(std::function<QWidget*()> parent, std::function<void()> beforeModal)
+    : parent_(std::move(parent)), beforeModal_(std::move(beforeModal)) {}
+
+QWidget* QtDialogs::RenderedParent() {
+    if (beforeModal_) {
+        beforeModal_();
+    }
+    return parent_ ? parent_() : nullptr;
+}
+
+Answer QtDialogs::ShowMessage(const MessageRequest& request) {
+    QMessageBox box(RenderedParent());
+    box.setWindowTitle(ToQ(request.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(PlainLines(request.text));
+    box.setIcon(BoxIcon(request.icon));
+    const ButtonSet set = ButtonsOf(request.buttons);
+    box.setStandardButtons(set.buttons);
+    box.setDefaultButton(set.first);
+    box.setEscapeButton(set.escape);
+    if (request.topmost) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    box.exec();
+    return AnswerOf(box.standardButton(box.clickedButton()), request.buttons);
+}
+
+std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText) {
+    QInputDialog dialog(RenderedParent());
+    dialog.setWindowTitle(ToQ(title));
+    dialog.setLabelText(PlainLines(prompt));
+    dialog.setTextValue(ToQ(defaultText));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return FromQ(dialog.textValue());
+}
+
+// A save dialog cannot ask for a file that already exists without making
+// Save As useless for a new name; the folder, though, must exist.
+std::optional<std::string> QtDialogs::AskSaveFile(const FileDialogRequest& request) {
+    QFileDialog dialog(RenderedParent());
+    SetUp(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    return Chosen(dialog);
+}
+
+std::optional<std::string> QtDialogs::AskOpenFile(const FileDialogRequest& request) {
+    QFileDialog dialog(RenderedParent());
+    SetUp(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return Chosen(dialog);
+}
+
+}  // namespace qm::platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+namespace qm::ui {
+
+// The about window: name, version, credits and the scenarios. Modeless;
+// the board's About entry stays disabled until it closes.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+  public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+    static std::string ScenarioSentence();
+};
+
+}  // namespace qm::ui

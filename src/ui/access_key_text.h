@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace qm::ui {
+
+// A text with "&" marking access keys, as buttons show it, made rich text
+// for a label: "&X" underlines X, "&&" is a plain "&", a trailing "&" is
+// dropped; line breaks (CR LF, LF or CR) stay line breaks; everything else
+// is escaped.
+QString AccessKeyHtml(std::string_view caption);
+
+}  // namespace qm::ui

@@ -1,0 +1,54 @@
+#include "ui/board_session.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <chrono>
+
+#include "ui/game_form.h"
+#include "ui/qt_text.h"
+#include "ui/quill_picture.h"
+
+namespace qm::ui {
+namespace {
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+BoardSession::BoardSession()
+    : random_(ClockSeed()),
+      dialogs_([this] { return static_cast<QWidget*>(form_.get()); },
+               [this] {
+                   if (form_) {
+                       form_->Render();
+                   }
+               }),
+      fileTypes_(platform::XdgFoldersFromEnvironment(), QCoreApplication::applicationFilePath(),
+                 runner_),
+      desktop_(runner_, [this] { return static_cast<QWidget*>(form_.get()); }) {
+    w_.ports = {&dialogs_, &random_, &settings_, &platform_, &help_, &fileTypes_, &program_};
+    w_.ports.desktop = &desktop_;
+    form_ = std::make_unique<GameForm>(w_);
+    form_->setWindowIcon(QIcon(QuillPicture(64)));
+    desktop_.onAboutClosed = [this] { form_->Deliver([this] { return CloseAboutWindow(w_); }); };
+}
+
+BoardSession::~BoardSession() = default;
+
+void BoardSession::Open(const QString& gamePath) {
+    const QFileInfo file(gamePath);
+    Open(FromQ(file.fileName()), FromQ(file.absoluteFilePath()));
+}
+
+void BoardSession::Open(const std::string& fileTitle, const std::string& gamePath) {
+    w_.g.FileTitle = fileTitle;
+    w_.g.GamePath = gamePath;
+    form_->show();
+    form_->activateWindow();
+    QTimer::singleShot(0, form_.get(), [this] { form_->Deliver([this] { return OpenGame(w_); }); });
+}
+
+}  // namespace qm::ui

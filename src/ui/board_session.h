@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "board/board_window.h"
+#include "core/ports/queued_random.h"
+#include "platform/process_runner.h"
+#include "platform/qt_desktop.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_help_viewer.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_program_control.h"
+#include "platform/qt_settings_store.h"
+#include "platform/xdg_file_types.h"
+
+namespace qm::ui {
+
+class GameForm;
+
+// One game on the desktop: the board window's logic, its ports and its
+// window. A new session is made for every game opened.
+class BoardSession {
+  public:
+    BoardSession();
+    ~BoardSession();
+    BoardSession(const BoardSession&) = delete;
+    BoardSession& operator=(const BoardSession&) = delete;
+
+    // Hands the game file to the board window and loads it once the event
+    // loop runs, so that the program can end from inside the load.
+    void Open(const QString& gamePath);
+    // The same with the hand-over values as the launcher or the command
+    // line give them.
+    void Open(const std::string& fileTitle, const std::string& gamePath);
+
+    BoardWindow& board() { return w_; }
+    GameForm& form() { return *form_; }
+    platform::QtProgramControl& program() { return program_; }
+
+  private:
+    BoardWindow w_;
+    QueuedRandom random_;
+    platform::QtProcessRunner runner_;
+    platform::QtDialogs dialogs_;
+    platform::QtSettingsStore settings_;
+    platform::QtPlatform platform_;
+    platform::QtHelpViewer help_;
+    platform::XdgFileTypes fileTypes_;
+    platform::QtProgramControl program_;
+    platform::QtDesktop desktop_;
+    std::unique_ptr<GameForm> form_;
+};
+
+}  // namespace qm::ui

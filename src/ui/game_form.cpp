@@ -1,0 +1,425 @@
+#include "ui/game_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "ui/board_menus.h"
+#include "ui/cell_widget.h"
+#include "ui/highlight_widget.h"
+#include "ui/qt_text.h"
+#include "ui/status_label.h"
+#include "ui/twips.h"
+
+namespace qm::ui {
+namespace {
+
+// The client area: the widest and lowest controls plus the board's margin.
+constexpr int kClientWidth = 13200 + 1935 + 120;
+constexpr int kClientHeight = 9840 + 495 + 120;
+constexpr int kFontPixels = 11;
+constexpr int kDefaultTimerInterval = 1000;
+
+void Place(QWidget* widget, const Control& c) {
+    const QRect area = TwipRect(c);
+    if (widget->geometry() != area) {
+        widget->setGeometry(area);
+    }
+    widget->setVisible(c.visible);
+    widget->setEnabled(c.enabled);
+}
+
+void Paint(QWidget* widget, const QColor& background, const QColor& text) {
+    widget->setAutoFillBackground(true);
+    QPalette look = widget->palette();
+    look.setColor(QPalette::Window, background);
+    look.setColor(QPalette::WindowText, text);
+    widget->setPalette(look);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QColor& background, const QColor& text) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Paint(label, background, text);
+    return label;
+}
+
+// Labels show line breaks however the logic wrote them.
+QString PlainLines(const std::string& text) {
+    QString lines = ToQ(text);
+    lines.replace("\r\n", "\n");
+    lines.replace('\r', '\n');
+    return lines;
+}
+
+void ShowText(QLabel* label, const std::string& text) {
+    const QString lines = PlainLines(text);
+    if (label->text() != lines) {
+        label->setText(lines);
+    }
+}
+
+// "chkItems(3)" or "chkItems3": the box's number; 0 for another name.
+int BoxNumber(std::string_view name) {
+    constexpr std::string_view kPrefix = "chkItems";
+    if (name.substr(0, kPrefix.size()) != kPrefix) {
+        return 0;
+    }
+    std::string_view digits = name.substr(kPrefix.size());
+    if (digits.size() >= 2 && digits.front() == '(' && digits.back() == ')') {
+        digits = digits.substr(1, digits.size() - 2);
+    }
+    int box = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), box);
+    const bool whole = ec == std::errc() && end == digits.data() + digits.size();
+    return whole && box >= 1 && box <= kItemBoxes ? box : 0;
+}
+
+}  // namespace
+
+GameForm::GameForm(BoardWindow& w, BoardInputs inputs, QWidget* parent)
+    : QMainWindow(parent), w_(w), inputs_(std::move(inputs)) {
+    canvas_ = new QWidget(this);
+    QFont font = canvas_->font();
+    font.setPixelSize(kFontPixels);
+    canvas_->setFont(font);
+    canvas_->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setCentralWidget(canvas_);
+    // Later widgets lie above earlier ones: the highlight over the cells,
+    // the terrain description and the Quick Info frame over both.
+    BuildBoard();
+    BuildKey();
+    BuildPanel();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    tmrAI_.setInterval(kDefaultTimerInterval);
+    connect(&tmrAI_, &QTimer::timeout, this,
+            [this] { Deliver([this] { return inputs_.tick(w_); }); });
+    Render();
+}
+
+GameForm::~GameForm() = default;
+
+void GameForm::BuildBoard() {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            auto* cell = new CellWidget(canvas_);
+            cell->setGeometry(TwipRect(CellLeft(x), CellTop(y), kCellWidth, kCellHeight));
+            cell->onClick = [this, x, y] {
+                Deliver([this, x, y] { return inputs_.clickSquare(w_, x, y); });
+            };
+            cells_.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y)) = cell;
+        }
+    }
+    shpHighlight_ = new HighlightWidget(canvas_);
+}
+
+void GameForm::BuildKey() {
+    for (int k = 0; k < kTerrainCount; ++k) {
+        const TerrainLook look = LookOfTerrain(static_cast<std::uint8_t>(k));
+        const auto at = static_cast<std::size_t>(k);
+        keys_.at(at) = MakeLabel(canvas_, ToColor(look.background), ToColor(look.text));
+        keyButtons_.at(at) = AddButton(canvas_, "cmdSeeTerDet", k);
+    }
+}
+
+void GameForm::BuildPanel() {
+    cmdSquareDetails_ = AddButton(canvas_, "cmdSquareDetails");
+    lblDetailMore_ = MakeLabel(canvas_, Qt::white, Qt::black);
+    fraCheckBoxes_ = new QGroupBox(canvas_);
+    for (int k = 1; k <= kItemBoxes; ++k) {
+        auto* box = new QCheckBox(fraCheckBoxes_);
+        connect(box, &QCheckBox::clicked, this, [this, k](bool ticked) {
+            Deliver([this, k, ticked] { return inputs_.check(w_, k, ticked); });
+        });
+        boxes_.at(static_cast<std::size_t>(k)) = box;
+    }
+    cmdDoneSel_ = AddButton(fraCheckBoxes_, "cmdDoneSel");
+    cmdAttack_ = AddButton(canvas_, "cmdAttack");
+    cmdMove_ = AddButton(canvas_, "cmdMove");
+    lblStatus_ = new StatusLabel(canvas_);
+    lblStatus_->onDoubleClick = [this] { Press("lblStatus"); };
+    lblTerrainDescription_ = MakeLabel(canvas_, Qt::white, Qt::black);
+    fraQuickDetails_ = new QGroupBox(canvas_);
+    Paint(fraQuickDetails_, canvas_->palette().color(QPalette::Window), Qt::black);
+    lblSummary_ =
+        MakeLabel(fraQuickDetails_, canvas_->palette().color(QPalette::Window), Qt::black);
+}
+
+QPushButton* GameForm::AddButton(QWidget* parent, const std::string& name, int index) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, name, index] { Press(name, index); });
+    if (name != "cmdSeeTerDet") {
+        buttons_[name] = button;
+    }
+    return button;
+}
+
+void GameForm::BuildMenus() {
+    for (const MenuLayout& menuLayout : BoardMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        menus_[menuLayout.name] = menu;
+        for (const MenuItemLayout& entry : menuLayout.entries) {
+            if (entry.separatorBefore) {
+                menu->addSeparator();
+            }
+            QAction* action = menu->addAction(QString());
+            action->setShortcut(entry.shortcut);
+            action->setCheckable(entry.checkable);
+            const std::string name = entry.name;
+            connect(action, &QAction::triggered, this, [this, name] { Press(name); });
+            actions_[entry.name] = action;
+        }
+    }
+}
+
+void GameForm::Press(const std::string& name, int index) {
+    Deliver([this, &name, index] { return inputs_.press(w_, name, index); });
+}
+
+void GameForm::Deliver(const std::function<InputResult()>& event) {
+    if (w_.ended) {
+        return;
+    }
+    event();
+    if (w_.ended) {
+        // Nothing of the game runs any more; the program is on its way out.
+        tmrAI_.stop();
+        closing_ = true;
+        hide();
+        return;
+    }
+    Render();
+    if (w_.closed) {
+        tmrAI_.stop();  // a plan under way stays with the closed window
+        if (!closing_) {
+            closing_ = true;
+            close();
+        }
+    }
+}
+
+void GameForm::Render() {
+    const QString caption = ToQ(w_.v.caption);
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+    }
+    RenderCells();
+    RenderControls();
+    RenderMenus();
+    RenderTimer();
+    RenderTabOrder();
+    RenderFocus();
+}
+
+void GameForm::RenderCells() {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            Cell(x, y)->Show(w_.v.cell(x, y));
+        }
+    }
+}
+
+void GameForm::RenderControls() {
+    const BoardView& v = w_.v;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kTerrainCount); ++k) {
+        Place(keys_.at(k), v.lblTerrKey.at(k));
+        ShowText(keys_.at(k), v.lblTerrKey.at(k).caption);
+        Place(keyButtons_.at(k), v.cmdSeeTerDet.at(k));
+        keyButtons_.at(k)->setText(ToQ(v.cmdSeeTerDet.at(k).caption));
+    }
+    const std::pair<QPushButton*, const Control*> buttons[] = {
+        {cmdSquareDetails_, &v.cmdSquareDetails},
+        {cmdDoneSel_, &v.cmdDoneSel},
+        {cmdAttack_, &v.cmdAttack},
+        {cmdMove_, &v.cmdMove},
+    };
+    for (const auto& [button, control] : buttons) {
+        Place(button, *control);
+        button->setText(ToQ(control->caption));
+    }
+    for (const auto& [name, button] : buttons_) {
+        button->setDefault(name == v.defaultButton);
+    }
+    Place(lblDetailMore_, v.lblDetailMore);
+    ShowText(lblDetailMore_, v.lblDetailMore.caption);
+    Place(fraCheckBoxes_, v.fraCheckBoxes);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(kItemBoxes); ++k) {
+        QCheckBox* box = boxes_.at(k);
+        const Control& c = v.chkItems.at(k);
+        Place(box, c);
+        box->setText(ToQ(c.caption));
+        const QSignalBlocker quiet(box);
+        box->setChecked(c.value != 0);
+    }
+    Place(lblStatus_, v.lblStatus);
+    lblStatus_->ShowText(v.lblStatus.caption);
+    Place(lblTerrainDescription_, v.lblTerrainDescription);
+    ShowText(lblTerrainDescription_, v.lblTerrainDescription.caption);
+    Place(fraQuickDetails_, v.fraQuickDetails);
+    fraQuickDetails_->setTitle(ToQ(v.fraQuickDetails.caption));
+    Place(lblSummary_, v.lblSummary);
+    ShowText(lblSummary_, v.lblSummary.caption);
+    Place(shpHighlight_, v.shpHighlight);
+}
+
+void GameForm::RenderMenus() {
+    for (const MenuLayout& menuLayout : BoardMenus()) {
+        QMenu* menu = menus_.at(menuLayout.name);
+        const Control& top = w_.v.*menuLayout.control;
+        menu->setTitle(ToQ(top.caption));
+        menu->menuAction()->setVisible(top.visible);
+        menu->menuAction()->setEnabled(top.enabled);
+        for (const MenuItemLayout& entry : menuLayout.entries) {
+            QAction* action = actions_.at(entry.name);
+            const Control& c = w_.v.*entry.control;
+            action->setText(ToQ(c.caption));
+            action->setVisible(c.visible);
+            // A disabled menu takes its entries' shortcuts with it.
+            action->setEnabled(c.enabled && top.enabled);
+            if (entry.checkable) {
+                action->setChecked(c.checked);
+            }
+        }
+    }
+}
+
+void GameForm::RenderTimer() {
+    const Control& timer = w_.v.tmrAI;
+    const int interval = timer.value > 0 ? timer.value : kDefaultTimerInterval;
+    if (tmrAI_.interval() != interval) {
+        tmrAI_.setInterval(interval);
+    }
+    if (timer.enabled && !tmrAI_.isActive()) {
+        tmrAI_.start();
+    } else if (!timer.enabled && tmrAI_.isActive()) {
+        tmrAI_.stop();
+    }
+}
+
+// Follows the model's focus only when the model moves it, so that a person
+// tabbing through the controls is not pulled back.
+void GameForm::RenderFocus() {
+    if (w_.v.focus == focusShown_) {
+        return;
+    }
+    focusShown_ = w_.v.focus;
+    if (QWidget* target = Widget(focusShown_)) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void GameForm::RenderTabOrder() {
+    const BoardView& v = w_.v;
+    std::vector<std::pair<int, QWidget*>> order;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kTerrainCount); ++k) {
+        order.emplace_back(v.cmdSeeTerDet.at(k).tabIndex, keyButtons_.at(k));
+    }
+    order.emplace_back(v.cmdSquareDetails.tabIndex, cmdSquareDetails_);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(kItemBoxes); ++k) {
+        order.emplace_back(v.chkItems.at(k).tabIndex, boxes_.at(k));
+    }
+    order.emplace_back(v.cmdDoneSel.tabIndex, cmdDoneSel_);
+    order.emplace_back(v.cmdMove.tabIndex, cmdMove_);
+    order.emplace_back(v.cmdAttack.tabIndex, cmdAttack_);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string signature;
+    for (const auto& [index, widget] : order) {
+        signature += std::to_string(index) + ',';
+    }
+    if (signature == tabOrderShown_) {
+        return;
+    }
+    tabOrderShown_ = signature;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1].second, order[i].second);
+    }
+}
+
+void GameForm::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !w_.closed && !w_.ended) {
+        // Every close goes through the logic, which saves the game.
+        closing_ = true;
+        Deliver([this] { return inputs_.close(w_); });
+    }
+    tmrAI_.stop();
+    event->accept();
+}
+
+// Enter presses the button that has the focus, else the default button.
+void GameForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+        return;
+    }
+    if (!w_.v.defaultButton.empty()) {
+        Press(std::string(w_.v.defaultButton));  // the press may change it
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+CellWidget* GameForm::Cell(int x, int y) const {
+    return cells_.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
+}
+
+QWidget* GameForm::Widget(std::string_view name, int index) const {
+    const bool inKey = index >= 0 && index < kTerrainCount;
+    if (name == "cmdSeeTerDet") {
+        return inKey ? keyButtons_.at(static_cast<std::size_t>(index)) : nullptr;
+    }
+    if (name == "lblTerrKey") {
+        return inKey ? keys_.at(static_cast<std::size_t>(index)) : nullptr;
+    }
+    if (name == "chkItems") {
+        return index >= 1 && index <= kItemBoxes ? boxes_.at(static_cast<std::size_t>(index))
+                                                 : nullptr;
+    }
+    if (const int box = BoxNumber(name); box > 0) {
+        return boxes_.at(static_cast<std::size_t>(box));
+    }
+    if (const auto it = buttons_.find(name); it != buttons_.end()) {
+        return it->second;
+    }
+    const std::pair<std::string_view, QWidget*> others[] = {
+        {"lblDetailMore", lblDetailMore_}, {"fraCheckBoxes", fraCheckBoxes_},
+        {"lblStatus", lblStatus_},         {"fraQuickDetails", fraQuickDetails_},
+        {"lblSummary", lblSummary_},       {"lblTerrainDescription", lblTerrainDescription_},
+        {"shpHighlight", shpHighlight_},
+    };
+    for (const auto& [known, widget] : others) {
+        if (known == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QAction* GameForm::Action(std::string_view name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* GameForm::Menu(std::string_view name) const {
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+}  // namespace qm::ui

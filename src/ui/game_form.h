@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "board/board_input.h"
+#include "board/board_window.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace qm::ui {
+
+class CellWidget;
+class HighlightWidget;
+class StatusLabel;
+
+// The way into the engine; tests may watch what the window sends.
+struct BoardInputs {
+    std::function<InputResult(BoardWindow&, int, int)> clickSquare = ClickSquareInput;
+    std::function<InputResult(BoardWindow&, std::string_view, int)> press = PressControl;
+    std::function<InputResult(BoardWindow&, int, bool)> check = SetCheckBox;
+    std::function<InputResult(BoardWindow&)> tick = TimerTick;
+    std::function<InputResult(BoardWindow&)> close = CloseWindow;
+};
+
+// The board window (frmGame) on the desktop. It draws the view model of
+// the board window's logic and nothing else, and turns every click, key
+// and tick into one input event of the engine.
+class GameForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit GameForm(BoardWindow& w, BoardInputs inputs = {}, QWidget* parent = nullptr);
+    ~GameForm() override;
+
+    // Brings every widget in line with the view model.
+    void Render();
+    // Runs one input event, then shows its outcome: the new view, the
+    // window closed, or the program ended.
+    void Deliver(const std::function<InputResult()>& event);
+
+    // The widgets behind control names, for the window's own tests.
+    CellWidget* Cell(int x, int y) const;
+    QWidget* Widget(std::string_view name, int index = 0) const;
+    QAction* Action(std::string_view name) const;
+    QMenu* Menu(std::string_view name) const;
+    QTimer& AiTimer() { return tmrAI_; }
+    QWidget* Canvas() const { return canvas_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildBoard();
+    void BuildKey();
+    void BuildPanel();
+    void BuildMenus();
+    QPushButton* AddButton(QWidget* parent, const std::string& name, int index = 0);
+
+    void RenderCells();
+    void RenderControls();
+    void RenderMenus();
+    void RenderTimer();
+    void RenderFocus();
+    void RenderTabOrder();
+    void Press(const std::string& name, int index = 0);
+
+    BoardWindow& w_;
+    BoardInputs inputs_;
+    QWidget* canvas_ = nullptr;
+    std::array<std::array<CellWidget*, kBoardRows + 1>, kBoardColumns + 1> cells_{};
+    std::array<QLabel*, kTerrainCount> keys_{};
+    std::array<QPushButton*, kTerrainCount> keyButtons_{};
+    std::array<QCheckBox*, kItemBoxes + 1> boxes_{};
+    QPushButton *cmdSquareDetails_ = nullptr, *cmdDoneSel_ = nullptr, *cmdAttack_ = nullptr,
+                *cmdMove_ = nullptr;
+    QLabel *lblDetailMore_ = nullptr, *lblSummary_ = nullptr, *lblTerrainDescription_ = nullptr;
+    QGroupBox *fraCheckBoxes_ = nullptr, *fraQuickDetails_ = nullptr;
+    StatusLabel* lblStatus_ = nullptr;
+    HighlightWidget* shpHighlight_ = nullptr;
+    QTimer tmrAI_;
+    std::map<std::string, QPushButton*, std::less<>> buttons_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QMenu*, std::less<>> menus_;
+    std::string focusShown_;
+    std::string tabOrderShown_;
+    bool closing_ = false;
+};
+
+}  // namespace qm::ui
