@@ -1,18 +1,14 @@
 #include "ai/computer_strength.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "board/board_window.h"
+#include "files/user_settings.h"
 
 namespace qm {
 namespace {
 
-constexpr const char* kApplication = "Quillmark";
+constexpr const char* kApplication = kSettingsApplication;
 constexpr const char* kClassicText = "Classic";
 constexpr const char* kStrongText = "Strong";
-// Keeps every product of a character code within four digits.
-constexpr int kKeyMultiplier = 7;
 
 void Tick(BoardWindow& w, ComputerStrength s) {
     w.v.mnuStrengthClassic.checked = s == ComputerStrength::Classic;
@@ -22,15 +18,7 @@ void Tick(BoardWindow& w, ComputerStrength s) {
 }  // namespace
 
 std::string StrengthUserKey(BoardWindow& w) {
-    const std::string login = w.ports.platform != nullptr ? w.ports.platform->LoginName() : "";
-    std::string key;
-    for (unsigned char c : login) {
-        char group[8];
-        std::snprintf(group, sizeof group, "%04d", c * kKeyMultiplier);
-        key += group;
-    }
-    std::reverse(key.begin(), key.end());
-    return key;
+    return w.ports.platform != nullptr ? UserKey(*w.ports.platform) : "";
 }
 
 void LoadStrengthOption(BoardWindow& w) {

@@ -29,7 +29,7 @@ ComputerStrength ChosenStrength(const BoardWindow& w);
 // side alone (computer-against-computer runs).
 ComputerStrength StrengthOfSide(const BoardWindow& w, std::uint8_t side);
 
-// The settings value name of the current user.
+// The settings value name of the current user, as for every setting.
 std::string StrengthUserKey(BoardWindow& w);
 
 }  // namespace qm

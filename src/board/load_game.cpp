@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "ai/computer_strength.h"
 #include "board/game_files.h"
 #include "board/lifecycle.h"
 #include "board/window_caption.h"
@@ -115,6 +116,7 @@ std::optional<LoadFailure> LoadAttempt(BoardWindow& w, std::string& scenarioLine
 void LoadGame(BoardWindow& w) {
     w.v.mnuQMK.checked = w.ports.fileTypes->IsFileTypeRegistered();
     LoadSummaryOption(w);
+    LoadStrengthOption(w);
     w.g.ScenarioId = 0;
     std::string scenarioLine;  // kept for a retry, which may not read it again
     while (const auto failure = LoadAttempt(w, scenarioLine)) {

@@ -15,6 +15,7 @@ struct MenuItemLayout {
     QKeySequence shortcut;
     bool checkable = false;
     bool separatorBefore = false;
+    std::vector<MenuItemLayout> submenu = {};  // an entry that opens a menu of its own
 };
 
 struct MenuLayout {

@@ -170,17 +170,27 @@ void GameForm::BuildMenus() {
     for (const MenuLayout& menuLayout : BoardMenus()) {
         QMenu* menu = menuBar()->addMenu(QString());
         menus_[menuLayout.name] = menu;
-        for (const MenuItemLayout& entry : menuLayout.entries) {
-            if (entry.separatorBefore) {
-                menu->addSeparator();
-            }
-            QAction* action = menu->addAction(QString());
-            action->setShortcut(entry.shortcut);
-            action->setCheckable(entry.checkable);
-            const std::string name = entry.name;
-            connect(action, &QAction::triggered, this, [this, name] { Press(name); });
-            actions_[entry.name] = action;
+        AddMenuEntries(menu, menuLayout.entries);
+    }
+}
+
+void GameForm::AddMenuEntries(QMenu* menu, const std::vector<MenuItemLayout>& entries) {
+    for (const MenuItemLayout& entry : entries) {
+        if (entry.separatorBefore) {
+            menu->addSeparator();
         }
+        if (!entry.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(QString());
+            menus_[entry.name] = submenu;
+            AddMenuEntries(submenu, entry.submenu);
+            continue;
+        }
+        QAction* action = menu->addAction(QString());
+        action->setShortcut(entry.shortcut);
+        action->setCheckable(entry.checkable);
+        const std::string name = entry.name;
+        connect(action, &QAction::triggered, this, [this, name] { Press(name); });
+        actions_[entry.name] = action;
     }
 }
 
@@ -281,16 +291,28 @@ void GameForm::RenderMenus() {
         menu->setTitle(ToQ(top.caption));
         menu->menuAction()->setVisible(top.visible);
         menu->menuAction()->setEnabled(top.enabled);
-        for (const MenuItemLayout& entry : menuLayout.entries) {
-            QAction* action = actions_.at(entry.name);
-            const Control& c = w_.v.*entry.control;
-            action->setText(ToQ(c.caption));
-            action->setVisible(c.visible);
-            // A disabled menu takes its entries' shortcuts with it.
-            action->setEnabled(c.enabled && top.enabled);
-            if (entry.checkable) {
-                action->setChecked(c.checked);
-            }
+        RenderMenuEntries(menuLayout.entries, top.enabled);
+    }
+}
+
+void GameForm::RenderMenuEntries(const std::vector<MenuItemLayout>& entries, bool menuEnabled) {
+    for (const MenuItemLayout& entry : entries) {
+        const Control& c = w_.v.*entry.control;
+        if (!entry.submenu.empty()) {
+            QMenu* submenu = menus_.at(entry.name);
+            submenu->setTitle(ToQ(c.caption));
+            submenu->menuAction()->setVisible(c.visible);
+            submenu->menuAction()->setEnabled(c.enabled && menuEnabled);
+            RenderMenuEntries(entry.submenu, c.enabled && menuEnabled);
+            continue;
+        }
+        QAction* action = actions_.at(entry.name);
+        action->setText(ToQ(c.caption));
+        action->setVisible(c.visible);
+        // A disabled menu takes its entries' shortcuts with it.
+        action->setEnabled(c.enabled && menuEnabled);
+        if (entry.checkable) {
+            action->setChecked(c.checked);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "board/board_input.h"
 #include "board/board_window.h"
+#include "ui/board_menus.h"
 
 class QAction;
 class QCheckBox;
@@ -65,11 +66,13 @@ class GameForm : public QMainWindow {
     void BuildKey();
     void BuildPanel();
     void BuildMenus();
+    void AddMenuEntries(QMenu* menu, const std::vector<MenuItemLayout>& entries);
     QPushButton* AddButton(QWidget* parent, const std::string& name, int index = 0);
 
     void RenderCells();
     void RenderControls();
     void RenderMenus();
+    void RenderMenuEntries(const std::vector<MenuItemLayout>& entries, bool menuEnabled);
     void RenderTimer();
     void RenderFocus();
     void RenderTabOrder();

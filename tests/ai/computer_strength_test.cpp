@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "board/board_input.h"
+#include "files/user_settings.h"
 #include "support/fake_ports.h"
 
 namespace qm {
@@ -69,8 +70,8 @@ TEST_F(Strength, IsReadBackAsStoredAndClassicOtherwise) {
 
 TEST_F(Strength, EveryUserHasAKeyOfHisOwn) {
     f.platform.login = "ab";
-    // 'a' and 'b' times 7, four digits each, the whole text reversed.
-    EXPECT_EQ(StrengthUserKey(f.w), "68609760");
+    // The same key as every other setting of the user.
+    EXPECT_EQ(StrengthUserKey(f.w), UserKeyOf("ab"));
     PressControl(f.w, "mnuStrengthStrong");
     f.platform.login = "cd";
     LoadStrengthOption(f.w);

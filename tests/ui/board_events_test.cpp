@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"mnuOptions", "mnuDefaultFilepath", "Default &Filepath", QKeySequence(), false},
         MenuCase{"mnuOptions", "mnuSummary", "&Display Summary", QKeySequence(), true},
         MenuCase{"mnuOptions", "mnuQMK", "Add and Remove the &QMK Filetype", QKeySequence(), true},
+        MenuCase{"mnuStrength", "mnuStrengthClassic", "&Classic", QKeySequence(), true},
+        MenuCase{"mnuStrength", "mnuStrengthStrong", "&Strong", QKeySequence(), true},
         MenuCase{"Help", "mnuHelp", "&Help", QKeySequence("F1"), false},
         MenuCase{"Help", "mnuGetStarted", "&Getting Started", QKeySequence(), false},
         MenuCase{"Help", "mnuAbout", "&About", QKeySequence(), false}),
@@ -168,6 +170,24 @@ TEST_F(BoardForm, MenusFollowTheModel) {
     EXPECT_FALSE(form->Menu("File")->menuAction()->isEnabled());
     // A disabled menu keeps its shortcuts from working.
     EXPECT_FALSE(form->Action("mnuSave")->isEnabled());
+}
+
+TEST_F(BoardForm, TheComputersStrengthIsASubmenuOfTheOptions) {
+    QMenu* strength = form->Menu("mnuStrength");
+    ASSERT_NE(strength, nullptr);
+    EXPECT_EQ(strength->title(), "Computer &Strength");
+    EXPECT_TRUE(form->Menu("mnuOptions")->actions().contains(strength->menuAction()));
+    EXPECT_TRUE(form->Action("mnuStrengthClassic")->isChecked());
+    EXPECT_FALSE(form->Action("mnuStrengthStrong")->isChecked());
+    form->Action("mnuStrengthStrong")->trigger();
+    EXPECT_FALSE(form->Action("mnuStrengthClassic")->isChecked());
+    EXPECT_TRUE(form->Action("mnuStrengthStrong")->isChecked());
+    // Chosen again, it stays ticked: the model's mark, not Qt's toggle.
+    form->Action("mnuStrengthStrong")->trigger();
+    EXPECT_TRUE(form->Action("mnuStrengthStrong")->isChecked());
+    b.w.v.mnuOptions.enabled = false;
+    form->Render();
+    EXPECT_FALSE(form->Action("mnuStrengthClassic")->isEnabled());
 }
 
 TEST_F(BoardForm, TriggeredCheckableEntryShowsTheModelsMarkNotQtsOwn) {
