@@ -408,6 +408,31 @@ double Evaluator::Evaluate(const Position& p, std::uint8_t toMove) const {
     return Evaluate(p, GroupsOf(m_, p), toMove);
 }
 
+// Whether the group can take any step at all from where it stands, over the
+// terrain alone: a group that cannot is of no more use where it is.
+bool Evaluator::CanStep(const Position& p, const Group& g) const {
+    const Neighbours n = NeighboursOf(g.square);
+    for (int k = 0; k < n.count; ++k) {
+        const Sq t = n.squares.at(static_cast<std::size_t>(k));
+        if (Passable(m_, p, g.side, g.boat, t) &&
+            m_.effects.at(p.terrain.at(t)).moveCost <= g.mobility) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double Evaluator::Stranded(const Position& p, const Groups& gs) const {
+    double stranded = 0;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        if (g.side == m_.me && g.characters > 0 && !CanStep(p, g)) {
+            stranded += w_.stranded * g.value;
+        }
+    }
+    return stranded;
+}
+
 double Evaluator::Evaluate(const Position& p, const Groups& gs, std::uint8_t toMove) const {
     if (gs.characters.at(m_.me) == 0) {
         return -w_.win;
@@ -415,7 +440,7 @@ double Evaluator::Evaluate(const Position& p, const Groups& gs, std::uint8_t toM
     if (gs.characters.at(m_.enemy) == 0) {
         return w_.win;
     }
-    const double material = gs.material.at(m_.me) - gs.material.at(m_.enemy);
+    const double material = gs.material.at(m_.me) - gs.material.at(m_.enemy) - Stranded(p, gs);
     return material + Pressure(p, gs, m_.me, toMove) - w_.fear * Pressure(p, gs, m_.enemy, toMove);
 }
 

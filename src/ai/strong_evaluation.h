@@ -32,6 +32,9 @@ struct EvaluationWeights {
     // beatable or not.
     double charge = 0;
     double fear = 1.0;  // how much the other side's threats count
+    // The share of its worth a group of ours loses where it cannot take a
+    // single step.
+    double stranded = 0.3;
 };
 
 // What an attack is expected to change in material, from the attacker's
@@ -78,6 +81,8 @@ class Evaluator {
                   int before) const;
     std::optional<Group> Gathered(const Groups& gs, const Group& g) const;
     double Pull(const Group& from, const Group& target, int defense) const;
+    bool CanStep(const Position& p, const Group& g) const;
+    double Stranded(const Position& p, const Groups& gs) const;
     double Discounted(double gain, double actions) const;
     // The classic opponent's own rule for running a move into a square.
     bool ClassicAttacks(const Position& p, const Group& from, const Group& target, Sq square) const;

@@ -25,8 +25,8 @@ constexpr double kBoldPass = 3.0;
 constexpr int kQuietTurnsBeforeBoldness = 2;
 constexpr int kQuietTurnsToFullBoldness = 10;
 constexpr double kSeenAgain = 2.0;
-constexpr int kQuietTurnsBeforeFearlessness = 6;
-constexpr int kQuietTurnsToFullFearlessness = 14;
+constexpr int kQuietTurnsBeforeFearlessness = 4;
+constexpr int kQuietTurnsToFullFearlessness = 10;
 constexpr double kMostFearless = 1.0;
 // Fully fearless, an attack that can only tie or lose is still worth this:
 // two sides that can no longer hurt each other must give something up for

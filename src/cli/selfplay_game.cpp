@@ -1,5 +1,8 @@
 #include "cli/selfplay_game.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "board/board_input.h"
 #include "cli/game_invariants.h"
 #include "core/ports/queued_random.h"
@@ -107,6 +110,7 @@ class SelfplayGame {
             if (record_.turns > options_.turnLimit) {
                 record_.turns = options_.turnLimit;
                 Finish(GameEnd::TurnLimit, "");
+                record_.locked = NoAttackLeft(w_.g);
             }
         }
         return done_;
@@ -229,6 +233,33 @@ class SelfplayGame {
 };
 
 }  // namespace
+
+bool NoAttackLeft(const GameState& g) {
+    constexpr int kWarningMargin = 2;
+    constexpr int kMostCharacters = 4;
+    std::array<std::vector<int>, 3> attacks;
+    std::array<int, 3> weakest{0, 1 << 20, 1 << 20};
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+        if (unit.X == 0 || (unit.Side != 1 && unit.Side != 2)) {
+            continue;
+        }
+        attacks.at(unit.Side).push_back(unit.Attack);
+        weakest.at(unit.Side) = std::min<int>(weakest.at(unit.Side), unit.Defense);
+    }
+    for (std::uint8_t side = 1; side <= 2; ++side) {
+        std::vector<int>& a = attacks.at(side);
+        std::sort(a.begin(), a.end(), std::greater<>());
+        int best = 0;
+        for (std::size_t k = 0; k < a.size() && k < kMostCharacters; ++k) {
+            best += a[k];
+        }
+        if (best > weakest.at(3 - side) + kWarningMargin) {
+            return false;
+        }
+    }
+    return true;
+}
 
 GameRecord PlaySelfplayGame(std::uint8_t scenario, std::uint64_t seed,
                             const SelfplayOptions& options) {

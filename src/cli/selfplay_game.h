@@ -38,9 +38,16 @@ struct GameRecord {
     std::array<int, 3> stalls{};  // "No good move!" per side
     std::array<int, 3> passes{};  // empty moves the strong opponent chose, per side
     int unexpectedQuestions = 0;
-    int questions = 0;   // Yes/No questions the computer's clicks raised
+    int questions = 0;  // Yes/No questions the computer's clicks raised
+    // At the turn limit: no attack could ever be made again without the
+    // warning, not even by a side's four strongest attackers together on
+    // the other side's weakest character alone on open ground.
+    bool locked = false;
     std::string detail;  // what stuck or broke, with recent events
 };
+
+// Whether `g` is locked as GameRecord::locked says.
+bool NoAttackLeft(const GameState& g);
 
 // One computer-against-computer game of `scenario` from `seed`, every event
 // checked against the game's rules.

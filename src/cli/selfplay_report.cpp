@@ -39,6 +39,7 @@ ScenarioSummary Total(const std::vector<ScenarioSummary>& rows) {
         t.games += s.games;
         t.stalled += s.stalled;
         t.turnLimit += s.turnLimit;
+        t.locked += s.locked;
         t.dead += s.dead;
         t.stuck += s.stuck;
         t.broken += s.broken;
@@ -61,6 +62,7 @@ std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name
             std::to_string(s.wins[2]),
             std::to_string(s.stalled),
             std::to_string(s.turnLimit),
+            std::to_string(s.locked),
             std::to_string(s.dead),
             std::to_string(s.stuck),
             MeanTurns(s),
@@ -73,8 +75,9 @@ std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name
 
 const std::vector<std::string>& Headings() {
     static const std::vector<std::string> kHeadings = {
-        "scenario", "games",      "wins 1",    "wins 2",    "stalled",  "turn limit", "dead",
-        "stuck",    "mean turns", "no move 1", "no move 2", "passes 1", "passes 2",   "questions"};
+        "scenario",   "games",     "wins 1",   "wins 2",   "stalled",
+        "turn limit", "locked",    "dead",     "stuck",    "mean turns",
+        "no move 1",  "no move 2", "passes 1", "passes 2", "questions"};
     return kHeadings;
 }
 
@@ -119,7 +122,10 @@ void PrintMarkdown(std::ostream& out, const std::vector<std::vector<std::string>
 constexpr const char* kLegend =
     "Columns: games played; wins of brightpaw (side 1) and darkpaw (side 2); games that\n"
     "stopped at the first \"No good move!\" (without --pass-stalls); games stopped at the\n"
-    "turn limit; dead games, in which both sides in turn had no good move on the same\n"
+    "turn limit, and of those the locked ones, in which no attack could ever be made\n"
+    "again without the warning that it cannot be won (not even the four strongest\n"
+    "attackers of a side together on the other side's weakest character alone on open\n"
+    "ground); dead games, in which both sides in turn had no good move on the same\n"
     "position, so nothing could change any more; stuck games, in which the computer\n"
     "stopped without a move of its own or took more ticks than allowed in one turn; the\n"
     "mean number of turns; how often each side had no good move (the classic opponent);\n"
@@ -147,7 +153,10 @@ std::string Outcome(const PairingSummary& p, const ScenarioSummary& total) {
     const int finished = total.wins[1] + total.wins[2];
     std::string line = "Finished: " + std::to_string(finished) + " of " +
                        std::to_string(total.games) + " games (" + Percent(finished, total.games) +
-                       ") within " + std::to_string(p.turnLimit) + " turns.";
+                       ") within " + std::to_string(p.turnLimit) + " turns";
+    line += total.locked > 0 ? ", and " + std::to_string(total.locked) + " locked (" +
+                                   Percent(total.locked, total.games) + ")."
+                             : ".";
     const bool strong1 = p.strength[1] == ComputerStrength::Strong;
     const bool strong2 = p.strength[2] == ComputerStrength::Strong;
     if (strong1 != strong2) {
@@ -178,6 +187,7 @@ void ScenarioSummary::Add(const GameRecord& r) {
             break;
         case GameEnd::TurnLimit:
             ++turnLimit;
+            locked += r.locked ? 1 : 0;
             break;
         case GameEnd::Dead:
             ++dead;
@@ -197,6 +207,9 @@ std::string GameLine(const GameRecord& r) {
         << int{r.firstSide} << " first, " << EndName(r.end);
     if (r.end == GameEnd::Won) {
         out << " by side " << int{r.winner};
+    }
+    if (r.locked) {
+        out << ", locked";
     }
     out << " after " << r.turns << (r.turns == 1 ? " turn" : " turns");
     if (r.stalls[1] + r.stalls[2] > 0) {

@@ -17,6 +17,7 @@ struct ScenarioSummary {
     std::array<int, 3> wins{};
     int stalled = 0;
     int turnLimit = 0;
+    int locked = 0;  // of those stopped at the turn limit
     int dead = 0;
     int stuck = 0;
     int broken = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -173,6 +174,36 @@ TEST(SelfplayGame, TheStrongOpponentKeepsTheRulesAndAsksNothing) {
                 EXPECT_EQ(r.stalls[1] + r.stalls[2], 0) << where << ": nor stops";
             }
         }
+    }
+}
+
+TEST(SelfplayGame, ALockedGameHasNoAttackLeftThatAsksNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<int, 3>> units;  // side, attack, defense
+        bool locked;
+    };
+    const Case cases[] = {
+        {"5 against 4: a margin of 1", {{1, 5, 5}, {2, 4, 4}}, true},
+        {"7 against 4: a margin of 3", {{1, 7, 5}, {2, 4, 4}}, false},
+        {"four together", {{1, 2, 9}, {1, 2, 9}, {1, 2, 9}, {1, 2, 9}, {2, 1, 5}}, false},
+        {"only four count",
+         {{1, 1, 9}, {1, 1, 9}, {1, 1, 9}, {1, 1, 9}, {1, 1, 9}, {2, 1, 2}},
+         true},
+        {"the weakest of a stack", {{1, 6, 6}, {2, 1, 9}, {2, 1, 3}}, false},
+    };
+    for (const Case& c : cases) {
+        GameState g;
+        int entry = 1;
+        for (const auto& [side, attack, defense] : c.units) {
+            UnitRecord& u = g.Units.at(static_cast<std::size_t>(entry++));
+            u.Side = static_cast<std::uint8_t>(side);
+            u.X = 5;
+            u.Y = static_cast<std::uint8_t>(side);
+            u.Attack = static_cast<std::uint8_t>(attack);
+            u.Defense = static_cast<std::uint8_t>(defense);
+        }
+        EXPECT_EQ(NoAttackLeft(g), c.locked) << c.what;
     }
 }
 
