@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -122,6 +123,12 @@ double Evaluator::Discounted(double gain, double actions) const {
 // as if `from`'s side had the move.
 double Evaluator::Threat(const Position& p, const Groups& gs, const Group& from,
                          const Group& target, int before) const {
+    // Far too weak to attack or to be drawn there: no terrain changes that.
+    const bool mayRun = from.side == m_.enemy && opponent_ != Opponent::Strong;
+    if (from.attack < target.defense + w_.pullFrom && !mayRun &&
+        (from.side != m_.me || w_.charge <= 0)) {
+        return 0;
+    }
     double best = 0;
     int defense = 0;
     const bool byAttackButton = from.side == m_.me || opponent_ != Opponent::Classic;
@@ -200,7 +207,7 @@ bool Evaluator::ThreatenedAt(const Position& p, const Groups& gs, const Group& t
     }
     // The classic opponent runs its move into the square, by its own rule.
     const bool classic = attackerSide == m_.enemy && opponent_ == Opponent::Classic;
-    const Neighbours n = NeighboursOf(square);
+    const Neighbours& n = NeighboursOf(square);
     for (int k = 0; k < n.count; ++k) {
         const Group* g = gs.At(n.squares.at(static_cast<std::size_t>(k)));
         if (g == nullptr || g->side != attackerSide || g->characters == 0) {
@@ -230,7 +237,7 @@ bool Evaluator::CanEscape(const Position& p, const Groups& gs, const Group& targ
         if (c != cost.at(s)) {
             continue;
         }
-        const Neighbours n = NeighboursOf(s);
+        const Neighbours& n = NeighboursOf(s);
         for (int k = 0; k < n.count; ++k) {
             const Sq t = n.squares.at(static_cast<std::size_t>(k));
             if (!Passable(m_, p, target.side, target.boat, t)) {
@@ -273,7 +280,11 @@ std::optional<Group> Evaluator::Gathered(const Groups& gs, const Group& g) const
     std::optional<Group> best;
     for (int k = 0; k < gs.count; ++k) {
         const Group& h = gs.list.at(static_cast<std::size_t>(k));
-        if (h.side != g.side || h.square == g.square || h.characters == 0 ||
+        const int apart = std::abs(ColumnOf(h.square) - ColumnOf(g.square)) +
+                          std::abs(RowOf(h.square) - RowOf(g.square));
+        // Every step costs at least one unit, so a far group is out of reach
+        // without working out its way.
+        if (h.side != g.side || h.square == g.square || h.characters == 0 || apart > h.mobility ||
             reach_.Between(h.side, h.boat, h.square, g.square) > h.mobility) {
             continue;
         }
@@ -411,7 +422,7 @@ double Evaluator::Evaluate(const Position& p, std::uint8_t toMove) const {
 // Whether the group can take any step at all from where it stands, over the
 // terrain alone: a group that cannot is of no more use where it is.
 bool Evaluator::CanStep(const Position& p, const Group& g) const {
-    const Neighbours n = NeighboursOf(g.square);
+    const Neighbours& n = NeighboursOf(g.square);
     for (int k = 0; k < n.count; ++k) {
         const Sq t = n.squares.at(static_cast<std::size_t>(k));
         if (Passable(m_, p, g.side, g.boat, t) &&

@@ -42,18 +42,25 @@ TerrainEffect EffectOf(const GameState& g, std::uint8_t code) {
 
 }  // namespace
 
-Neighbours NeighboursOf(Sq s) {
-    Neighbours n;
-    const int x = ColumnOf(s);
-    const int y = RowOf(s);
-    const int dx[] = {0, 1, 0, -1};
-    const int dy[] = {-1, 0, 1, 0};
-    for (int k = 0; k < 4; ++k) {
-        if (IsBoardSquare(x + dx[k], y + dy[k])) {
-            n.squares.at(static_cast<std::size_t>(n.count++)) = SquareIndex(x + dx[k], y + dy[k]);
+const Neighbours& NeighboursOf(Sq s) {
+    static const std::array<Neighbours, kSquareCount> kTable = [] {
+        std::array<Neighbours, kSquareCount> table{};
+        for (int square = 0; square < kSquareCount; ++square) {
+            Neighbours& n = table.at(static_cast<std::size_t>(square));
+            const int x = ColumnOf(static_cast<Sq>(square));
+            const int y = RowOf(static_cast<Sq>(square));
+            const int dx[] = {0, 1, 0, -1};
+            const int dy[] = {-1, 0, 1, 0};
+            for (int k = 0; k < 4 && IsBoardSquare(x, y); ++k) {
+                if (IsBoardSquare(x + dx[k], y + dy[k])) {
+                    n.squares.at(static_cast<std::size_t>(n.count++)) =
+                        SquareIndex(x + dx[k], y + dy[k]);
+                }
+            }
         }
-    }
-    return n;
+        return table;
+    }();
+    return kTable.at(s);
 }
 
 double UnitValue(const UnitRecord& unit) {

@@ -35,7 +35,7 @@ struct Neighbours {
     std::array<Sq, 4> squares{};
     int count = 0;
 };
-Neighbours NeighboursOf(Sq s);
+const Neighbours& NeighboursOf(Sq s);
 
 // What one roster entry brings, fixed for a decision.
 struct UnitInfo {

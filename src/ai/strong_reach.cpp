@@ -27,7 +27,7 @@ void Spread(const Model& m, const Position& p, std::uint8_t side, bool boat, boo
             continue;
         }
         const std::uint16_t leave = backward ? EnterCost(m, p, side, boat, s) : 0;
-        const Neighbours n = NeighboursOf(s);
+        const Neighbours& n = NeighboursOf(s);
         for (int k = 0; k < n.count; ++k) {
             const Sq t = n.squares.at(static_cast<std::size_t>(k));
             const std::uint16_t step = backward ? leave : EnterCost(m, p, side, boat, t);
@@ -70,7 +70,7 @@ CostMap CostsToNextTo(const Model& m, const Position& p, std::uint8_t side, bool
     CostMap cost;
     cost.fill(kUnreachable);
     Frontier frontier;
-    const Neighbours n = NeighboursOf(target);
+    const Neighbours& n = NeighboursOf(target);
     for (int k = 0; k < n.count; ++k) {
         const Sq s = n.squares.at(static_cast<std::size_t>(k));
         if (Passable(m, p, side, boat, s)) {
@@ -120,7 +120,7 @@ std::uint16_t ReachMaps::OursToNextTo(Sq target, bool boat, Sq from) const {
 std::uint16_t ReachMaps::TheirsToNextTo(Sq origin, bool boat, Sq target) const {
     const CostMap& cost = From(m_.enemy, boat, origin);
     std::uint16_t best = kUnreachable;
-    const Neighbours n = NeighboursOf(target);
+    const Neighbours& n = NeighboursOf(target);
     for (int j = 0; j < n.count; ++j) {
         best = std::min(best, cost.at(n.squares.at(static_cast<std::size_t>(j))));
     }

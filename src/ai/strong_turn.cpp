@@ -272,6 +272,10 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     if (o.opponent == strong::Opponent::Strong) {
         o.fearlessness = FearlessnessAfter(quiet);
     }
+    if (o.opponent == strong::Opponent::Classic) {
+        // Its answer is known exactly and found fast: look at more moves.
+        o.repliesLookedAt *= 2;
+    }
     return o;
 }
 
