@@ -32,11 +32,6 @@ struct StrongOptions {
     bool explain = false;  // keep every value looked at, for reports
 };
 
-// How bold the strong opponent is after `quietTurns` of its own turns in a
-// row in which no unit was lost on the board.
-double BoldnessAfter(int quietTurns);
-double FearlessnessAfter(int quietTurns);
-
 struct StrongConsidered {
     StrongAction action;
     double firstSight = 0;  // before the other side's answer

@@ -1,6 +1,7 @@
 #include "ai/strong_turn.h"
 
 #include "ai/move_choice.h"
+#include "ai/strong_boldness.h"
 #include "ai/strong_model.h"
 #include "ai/turn_driver.h"
 #include "rules/attack_mode.h"
