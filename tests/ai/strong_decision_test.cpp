@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "ai/strong_search.h"
@@ -193,6 +194,31 @@ TEST(StrongDecision, MovesOnlyThePartOfASquareThatMayJoin) {
     EXPECT_EQ(a.path.back(), (Square{8, 5})) << Describe(a);
     EXPECT_EQ(a.selection, (std::vector<std::uint8_t>{4}));
     EXPECT_EQ(a.untick, (std::vector<int>{2}));
+}
+
+TEST(StrongDecision, LooksAgainAtTheBestMovesOfEverySquareAndEveryAttack) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Far", "F", 1, 6, 5, 5}, 2, 2);
+    b.Put(2, {"Near", "N", 1, 6, 12, 5}, 8, 5);
+    b.Put(3, {"Prey", "P", 2, 2, 3, 3}, 9, 5);
+    b.Put(4, {"Other", "O", 2, 2, 3, 3}, 12, 8);
+    StrongOptions o;
+    o.explain = true;
+    const auto choice = ChooseStrongAction(b.w.g, o);
+    ASSERT_TRUE(choice.has_value());
+    std::map<std::pair<int, int>, int> lookedAtFrom;
+    for (const StrongConsidered& c : choice->considered) {
+        if (c.action.kind != StrongActionKind::Move) {
+            EXPECT_TRUE(c.lookedAt) << Describe(c.action);
+        } else if (c.lookedAt) {
+            ++lookedAtFrom[{c.action.from.x, c.action.from.y}];
+        }
+    }
+    for (const auto& square : {std::pair{2, 2}, std::pair{8, 5}}) {
+        EXPECT_GE(lookedAtFrom[square], o.repliesPerSquare)
+            << square.first << ", " << square.second;
+    }
 }
 
 }  // namespace
