@@ -6,6 +6,7 @@
 #include "board/board_input.h"
 #include "board/lifecycle.h"
 #include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
 #include "files/game_file_reader.h"
 #include "files/game_file_writer.h"
 #include "scenarios/scenario_catalogue.h"
@@ -31,46 +32,6 @@ std::string FileOf(std::uint8_t id) {
     FormatGameFile(PlayedGame(id), bytes);
     return bytes;
 }
-
-// Ports that answer every question the quiet way.
-class Quiet : public Dialogs,
-              public SettingsStore,
-              public Platform,
-              public FileTypeRegistry,
-              public ProgramControl,
-              public HelpViewer {
-  public:
-    Answer ShowMessage(const MessageRequest& r) override {
-        return r.buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
-    }
-    std::optional<std::string> AskText(const std::string&, const std::string&,
-                                       const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskSaveFile(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskOpenFile(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> Read(const std::string&, const std::string&,
-                                    const std::string&) override {
-        return std::nullopt;
-    }
-    bool Write(const std::string&, const std::string&, const std::string&,
-               const std::string&) override {
-        return true;
-    }
-    std::string LoginName() override { return "bench"; }
-    std::string ProgramFolder() override { return "/tmp"; }
-    std::string UserDataFolder() override { return "/tmp"; }
-    bool IsFolderWritable(const std::string&) override { return true; }
-    bool IsFileTypeRegistered() override { return false; }
-    StepResult RegisterStep(Step) override { return {}; }
-    void EndProgram() override {}
-    void ShowLauncher(bool) override {}
-    void ShowHelpPage(const std::string&) override {}
-};
 
 struct BenchFolder {
     BenchFolder() {
@@ -112,7 +73,7 @@ void BM_LoadGame(benchmark::State& state) {
     const std::string path = dir.path + "/g.qmk";
     std::string reason;
     WriteFileAtomically(RealFileSystem(), path, FileOf(4), reason);
-    Quiet quiet;
+    QuietPorts quiet;
     QueuedRandom random(1);
     for (auto _ : state) {
         BoardWindow w;
@@ -128,7 +89,7 @@ BENCHMARK(BM_LoadGame);
 // and renamed over the old one. Dominated by the disk's flush.
 void BM_SaveGame(benchmark::State& state) {
     BenchFolder dir;
-    Quiet quiet;
+    QuietPorts quiet;
     QueuedRandom random(1);
     BoardWindow w;
     w.ports = {&quiet, &random, &quiet, &quiet, &quiet, &quiet, &quiet};

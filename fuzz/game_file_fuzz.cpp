@@ -9,6 +9,7 @@
 
 #include "board/board_input.h"
 #include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
 #include "files/game_file_reader.h"
 #include "files/game_file_writer.h"
 #include "scenarios/scenario_catalogue.h"
@@ -52,50 +53,6 @@ class MemoryFiles : public FileSystem {
     std::string bytes_;
 };
 
-class Quiet : public Dialogs,
-              public SettingsStore,
-              public Platform,
-              public FileTypeRegistry,
-              public ProgramControl,
-              public HelpViewer {
-  public:
-    int failures = 0;
-    Answer ShowMessage(const MessageRequest& request) override {
-        if (request.buttons == Buttons::RetryCancel) {
-            ++failures;
-            return Answer::Cancel;
-        }
-        return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::OK;
-    }
-    std::optional<std::string> AskText(const std::string&, const std::string&,
-                                       const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskSaveFile(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskOpenFile(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> Read(const std::string&, const std::string&,
-                                    const std::string&) override {
-        return std::nullopt;
-    }
-    bool Write(const std::string&, const std::string&, const std::string&,
-               const std::string&) override {
-        return false;
-    }
-    std::string LoginName() override { return "fuzz"; }
-    std::string ProgramFolder() override { return "/nonexistent"; }
-    std::string UserDataFolder() override { return "/nonexistent"; }
-    bool IsFolderWritable(const std::string&) override { return true; }
-    bool IsFileTypeRegistered() override { return false; }
-    StepResult RegisterStep(Step) override { return {}; }
-    void EndProgram() override {}
-    void ShowLauncher(bool) override {}
-    void ShowHelpPage(const std::string&) override {}
-};
-
 void CheckConsistent(const GameState& g) {
     Check(g.CurrentSide == 1 || g.CurrentSide == 2, "side to move");
     for (std::size_t k = 1; k <= kRosterSize; ++k) {
@@ -133,7 +90,10 @@ void CheckRoundTrip(const GameState& g) {
 
 void LoadAsTheWindowDoes(std::string_view bytes) {
     MemoryFiles files(bytes);
-    Quiet quiet;
+    QuietPorts quiet;
+    quiet.yesNoAnswer = Answer::Yes;
+    quiet.writesSucceed = false;
+    quiet.folder = "/nonexistent";
     QueuedRandom random(1);
     BoardWindow w;
     w.ports = {&quiet, &random, &quiet, &quiet, &quiet, &quiet, &quiet, &files};
@@ -143,10 +103,10 @@ void LoadAsTheWindowDoes(std::string_view bytes) {
     GameFileContents contents;
     const auto failure = ReadGameFile(bytes, contents);
     if (result == InputResult::Ended) {
-        Check(quiet.failures == 1 && w.v.status().empty(), "one failure, nothing shown");
+        Check(quiet.retryCancelAsked == 1 && w.v.status().empty(), "one failure, nothing shown");
         return;
     }
-    Check(result == InputResult::Done && quiet.failures == 0, "a load without failure");
+    Check(result == InputResult::Done && quiet.retryCancelAsked == 0, "a load without failure");
     Check(!failure, "the reader agrees");
     CheckConsistent(w.g);
     CheckRoundTrip(w.g);
