@@ -60,10 +60,10 @@ struct BoardWindow {
     ComputerPlan plan;
     StrongOpponent strong;
 
-    int handlerDepth = 0;       // > 0 while a handler runs
-    bool tickPending = false;   // a tick arrived inside a handler
-    bool ended = false;         // the program has ended: nothing runs any more
-    bool closed = false;        // the window has closed (launcher or end)
+    int handlerDepth = 0;      // > 0 while a handler runs
+    bool tickPending = false;  // a tick arrived inside a handler
+    bool ended = false;        // the program has ended: nothing runs any more
+    bool closed = false;       // the window has closed (launcher or end)
 
     // Loaded from a new-game file and not saved since.
     bool newGameFile = false;

@@ -26,9 +26,12 @@ constexpr const char* kUsageText =
 int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
     using Command = std::function<int(const Args&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> kCommands = {
-        {"scenarios", RunScenariosCommand}, {"scenario", RunScenarioCommand},
-        {"state", RunStateCommand},         {"new-game", RunNewGameCommand},
-        {"play", RunPlayCommand},           {"selfplay", RunSelfplayCommand},
+        {"scenarios", RunScenariosCommand},
+        {"scenario", RunScenarioCommand},
+        {"state", RunStateCommand},
+        {"new-game", RunNewGameCommand},
+        {"play", RunPlayCommand},
+        {"selfplay", RunSelfplayCommand},
         {"help-pages", RunHelpPagesCommand},
     };
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/lcg.h"
+
 #include <string>
 
 #include "rules/movement.h"
@@ -10,17 +12,7 @@
 namespace qm {
 namespace {
 
-class Lcg {
-  public:
-    explicit Lcg(unsigned seed) : state_(seed) {}
-    int Below(int n) {
-        state_ = state_ * 1103515245u + 12345u;
-        return static_cast<int>((state_ >> 16) % static_cast<unsigned>(n));
-    }
-
-  private:
-    unsigned state_;
-};
+using test::Lcg;
 
 // A group of side 1 on `from` with a boat or cart now and then, and around
 // it whatever the destination may hold: nobody, boats and carts only, our

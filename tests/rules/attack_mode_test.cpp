@@ -11,13 +11,13 @@ namespace qm {
 namespace {
 
 using test::CraftedBoard;
-using test::UnitSpec;
+using test::UnitValues;
 
 constexpr int kCart = 18;
 constexpr int kBoat = 19;
 constexpr const char* kSelectCasualty = "Select the character which died in the attack.";
 constexpr const char* kDarkpawsTurn = "It is Darkpaw's turn.";
-const UnitSpec kStoat{"Stoat", "ST", 2, 3, 4, 4};
+const UnitValues kStoat{"Stoat", "ST", 2, 3, 4, 4};
 
 TEST(AttackMode, TheButtonSwitchesAttackModeOnAndOff) {
     CraftedBoard b;

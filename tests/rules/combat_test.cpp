@@ -7,7 +7,7 @@ namespace qm {
 namespace {
 
 using test::CraftedBoard;
-using test::UnitSpec;
+using test::UnitValues;
 
 constexpr int kBoat = 19;
 constexpr const char* kDarkpawsTurn = "It is Darkpaw's turn.";

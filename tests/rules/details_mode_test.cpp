@@ -8,7 +8,7 @@ namespace qm {
 namespace {
 
 using test::CraftedBoard;
-using test::UnitSpec;
+using test::UnitValues;
 
 constexpr int kBoat = 19;
 constexpr const char* kResume = "Click on the Square Information button to resume playing.";

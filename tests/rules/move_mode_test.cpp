@@ -7,12 +7,12 @@ namespace qm {
 namespace {
 
 using test::CraftedBoard;
-using test::UnitSpec;
+using test::UnitValues;
 
 constexpr int kCart = 18;
 constexpr int kBoat = 19;
-const UnitSpec kHare{"Hare", "H", 1, 3, 10, 4};
-const UnitSpec kStoat{"Stoat", "ST", 2, 3, 4, 4};
+const UnitValues kHare{"Hare", "H", 1, 3, 10, 4};
+const UnitValues kStoat{"Stoat", "ST", 2, 3, 4, 4};
 constexpr const char* kChooseStart =
     "You are currently in move mode.\nSelect the square you will be starting your move from.";
 

@@ -9,10 +9,10 @@ namespace qm {
 namespace {
 
 using test::CraftedBoard;
-using test::UnitSpec;
+using test::UnitValues;
 
-const UnitSpec kHare{"Hare", "H", 1, 3, 10, 4};
-const UnitSpec kStoat{"Stoat", "ST", 2, 3, 4, 4};
+const UnitValues kHare{"Hare", "H", 1, 3, 10, 4};
+const UnitValues kStoat{"Stoat", "ST", 2, 3, 4, 4};
 
 // Scenario 7's transport pieces: 18 is the cart, 19..24 are boats.
 constexpr int kCart = 18;

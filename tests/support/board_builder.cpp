@@ -28,15 +28,15 @@ CraftedBoard::CraftedBoard(std::uint8_t id, std::uint8_t side, bool flat) {
     Redraw();
 }
 
-void CraftedBoard::Put(int entry, const UnitSpec& spec, int x, int y) {
+void CraftedBoard::Put(int entry, const UnitValues& values, int x, int y) {
     UnitRecord& unit = w.g.Units.at(static_cast<std::size_t>(entry));
-    unit.Name = spec.name;
-    unit.Code = PadCode(spec.code);
-    unit.Side = spec.side;
-    unit.Mobility = spec.mobility;
-    unit.Attack = spec.attack;
-    unit.Defense = spec.defense;
-    unit.Special1 = spec.special1;
+    unit.Name = values.name;
+    unit.Code = PadCode(values.code);
+    unit.Side = values.side;
+    unit.Mobility = values.mobility;
+    unit.Attack = values.attack;
+    unit.Defense = values.defense;
+    unit.Special1 = values.special1;
     unit.Special2 = 0;
     Place(entry, x, y);
 }

@@ -13,7 +13,7 @@
 
 namespace qm::test {
 
-struct UnitSpec {
+struct UnitValues {
     std::string name;
     std::string code;
     std::uint8_t side = 1;
@@ -56,7 +56,7 @@ class CraftedBoard : public FakeBoard {
 
     // Overwrites roster entry `entry` and puts it on (x, y); (0, 0) is off
     // the board. Characters must stay ahead of transport pieces.
-    void Put(int entry, const UnitSpec& spec, int x, int y);
+    void Put(int entry, const UnitValues& values, int x, int y);
     // A brightpaw on (1, 1) and a darkpaw on (18, 1), entries 14 and 15, so
     // that no recount in the test ends the game.
     void KeepBothSidesAlive();
