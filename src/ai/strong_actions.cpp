@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <queue>
 
@@ -205,41 +206,100 @@ std::vector<std::vector<int>> Selections(const GameState& g,
     return out;
 }
 
-void AddMovesFrom(const GameState& g, Square from, std::vector<StrongAction>& out) {
+std::vector<int> Unticked(const std::vector<int>& boxes, int shown) {
+    std::vector<int> untick;
+    for (int k = 0; k < shown; ++k) {
+        if (std::find(boxes.begin(), boxes.end(), k) == boxes.end()) {
+            untick.push_back(k + 1);
+        }
+    }
+    return untick;
+}
+
+// Who stands on `at` when the group attacks from there: everyone on the
+// origin, elsewhere the group and any boats or carts it found there.
+std::vector<std::uint8_t> AttackersOn(const GameState& g, const StrongAction& move, Square at) {
+    if (at == move.from) {
+        return LocationOfPeople(g, at.x, at.y).entries;
+    }
+    std::vector<std::uint8_t> entries = LocationOfPeople(g, at.x, at.y).entries;
+    entries.insert(entries.end(), move.selection.begin(), move.selection.end());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// The moves of `move`'s selection that walk to a square and run into an
+// enemy square next to it, where the attack can be won without a warning.
+void AddDirectAttacks(const GameState& g, const Routes& routes, const StrongAction& move,
+                      std::uint8_t budget, std::vector<StrongAction>& out) {
+    std::vector<Square> squares = {move.from};
+    squares.insert(squares.end(), routes.reached.begin(), routes.reached.end());
+    for (const Square at : squares) {
+        const std::uint16_t spent = routes.cost.at(at.x).at(at.y);
+        if (routes.ends.at(at.x).at(at.y) || spent >= budget) {
+            continue;  // the move is over there
+        }
+        const auto left = static_cast<std::uint8_t>(budget - spent);
+        for (const Square to : NeighboursOf(at)) {
+            const std::uint8_t step = StepCostFor(g, move.selection, to);
+            if (CheckStep(g, move.selection, at, to, step, left) != StepVerdict::Attacks) {
+                continue;
+            }
+            const AttackForecast f = ForecastDirectAttack(g, AttackersOn(g, move, at), at, to);
+            if (f.verdict != AttackVerdict::Rolls || f.threshold < 2) {
+                continue;
+            }
+            StrongAction a = move;
+            a.kind = StrongActionKind::DirectAttack;
+            if (!(at == move.from)) {
+                a.path = PathTo(routes, move.from, at);
+            }
+            a.path.push_back(to);
+            a.target = to;
+            a.forecast = f;
+            out.push_back(std::move(a));
+        }
+    }
+}
+
+void AddMovesFrom(const GameState& g, Square from, bool directAttacks,
+                  std::vector<StrongAction>& out, std::vector<StrongAction>& attacks) {
     const std::vector<std::uint8_t> items = LocationOfPeople(g, from.x, from.y).entries;
     const int shown = std::min<int>(static_cast<int>(items.size()), kItemBoxes);
     for (const std::vector<int>& boxes : Selections(g, items)) {
-        std::vector<std::uint8_t> selection;
+        StrongAction move;
+        move.kind = StrongActionKind::Move;
+        move.from = from;
         for (int k : boxes) {
-            selection.push_back(items.at(static_cast<std::size_t>(k)));
+            move.selection.push_back(items.at(static_cast<std::size_t>(k)));
         }
-        if (SelectionCheck(g, selection) != SelectionVerdict::Accepted) {
+        if (SelectionCheck(g, move.selection) != SelectionVerdict::Accepted) {
             continue;
         }
-        const std::uint8_t budget = MoveBudget(g, selection);
-        const Routes routes = FindRoutes(g, selection, from);
+        move.untick = Unticked(boxes, shown);
+        const std::uint8_t budget = MoveBudget(g, move.selection);
+        const Routes routes = FindRoutes(g, move.selection, from);
         for (const Square to : routes.reached) {
             if (routes.cost.at(to.x).at(to.y) > budget) {
                 continue;
             }
-            StrongAction a;
-            a.kind = StrongActionKind::Move;
-            a.from = from;
-            a.selection = selection;
-            for (int k = 0; k < shown; ++k) {
-                if (std::find(boxes.begin(), boxes.end(), k) == boxes.end()) {
-                    a.untick.push_back(k + 1);
-                }
-            }
+            StrongAction a = move;
             a.path = PathTo(routes, from, to);
             out.push_back(std::move(a));
+        }
+        if (directAttacks) {
+            AddDirectAttacks(g, routes, move, budget, attacks);
         }
     }
 }
 
 }  // namespace
 
-std::vector<StrongAction> StrongCandidates(const GameState& g) {
+Square DirectAttackFrom(const StrongAction& a) {
+    return a.path.size() >= 2 ? a.path.at(a.path.size() - 2) : a.from;
+}
+
+std::vector<StrongAction> StrongCandidates(const GameState& g, bool directAttacks) {
     std::vector<StrongAction> out;
     const std::vector<Square> own = OwnSquares(g);
     if (own.empty()) {
@@ -250,9 +310,12 @@ std::vector<StrongAction> StrongCandidates(const GameState& g) {
     pass.from = own.front();
     out.push_back(pass);
     AddAttacks(g, own, out);
+    std::vector<StrongAction> direct;
     for (const Square from : own) {
-        AddMovesFrom(g, from, out);
+        AddMovesFrom(g, from, directAttacks, out, direct);
     }
+    out.insert(out.end(), std::make_move_iterator(direct.begin()),
+               std::make_move_iterator(direct.end()));
     return out;
 }
 

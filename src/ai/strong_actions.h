@@ -12,6 +12,9 @@ enum class StrongActionKind : std::uint8_t {
     Pass,    // Move, a square of ours, Done Selecting, Done Moving
     Move,    // Move, the origin, the boxes of those who stay unticked, Done Selecting, the path
     Attack,  // Attack, the attacker's square, the target
+    // A move whose last step runs into an enemy square: it asks whether to
+    // attack, and the attack is rolled from the square before it.
+    DirectAttack,
 };
 
 // One thing the strong opponent can do with its turn, and the clicks that do it.
@@ -21,14 +24,19 @@ struct StrongAction {
     std::vector<int> untick;              // boxes of the origin unticked before Done Selecting
     std::vector<std::uint8_t> selection;  // the entries that move, in box order
     std::vector<Square> path;             // the squares clicked one by one
-    Square target;                        // the square attacked
+    Square target;                        // the square attacked; a direct attack's last step
     AttackForecast forecast;              // for an attack
 };
+
+// The square a direct attack is rolled from.
+Square DirectAttackFrom(const StrongAction& a);
 
 // Every action of CurrentSide that raises no Yes/No question: the pass
 // first, then the attacks, then the moves. Every attack is begun with the
 // Attack button; a move never steps into an enemy square. Attacks that
-// cannot be won are among them.
-std::vector<StrongAction> StrongCandidates(const GameState& g);
+// cannot be won are among them. With `directAttacks`, the moves that run
+// into an enemy square follow, those that can be won and raise no warning:
+// each asks only whether to attack.
+std::vector<StrongAction> StrongCandidates(const GameState& g, bool directAttacks = false);
 
 }  // namespace qm

@@ -17,6 +17,8 @@ constexpr int kQuietTurnsToFullBoldness = 10;
 constexpr int kQuietTurnsBeforeFearlessness = 4;
 constexpr int kQuietTurnsToFullFearlessness = 10;
 constexpr double kMostFearless = 1.0;
+// After so many quiet turns a move may run into an enemy square.
+constexpr int kQuietTurnsBeforeDirectAttacks = 3;
 // Fully fearless, an attack that can only tie or lose is still worth this:
 // two sides that can no longer hurt each other must give something up for
 // the game to end.
@@ -32,6 +34,10 @@ double FearlessnessAfter(int quietTurns) {
     const double f = static_cast<double>(quietTurns - kQuietTurnsBeforeFearlessness) /
                      (kQuietTurnsToFullFearlessness - kQuietTurnsBeforeFearlessness);
     return kMostFearless * std::clamp(f, 0.0, 1.0);
+}
+
+bool DirectAttacksAfter(int quietTurns) {
+    return quietTurns >= kQuietTurnsBeforeDirectAttacks;
 }
 
 double BoldnessAfter(int quietTurns) {
@@ -69,7 +75,9 @@ double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Po
     if (a.kind == StrongActionKind::Pass) {
         return -o.boldness * kBoldPass;
     }
-    if (a.kind != StrongActionKind::Attack || a.forecast.verdict != AttackVerdict::Rolls) {
+    const bool attacks =
+        a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
+    if (!attacks || a.forecast.verdict != AttackVerdict::Rolls) {
         return 0;
     }
     if (a.forecast.threshold <= 1) {

@@ -13,6 +13,8 @@ struct StrongOptions;
 double BoldnessAfter(int quietTurns);
 // How far it has stopped running from threats then: 0..1.
 double FearlessnessAfter(int quietTurns);
+// Whether it then runs moves into enemy squares, which asks whether to attack.
+bool DirectAttacksAfter(int quietTurns);
 
 // The evaluation's weights as boldness and fearlessness change them.
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o);

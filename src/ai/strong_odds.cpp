@@ -66,4 +66,32 @@ AttackForecast ForecastAttack(const GameState& g, Square from, Square to) {
     return f;
 }
 
+AttackForecast ForecastDirectAttack(const GameState& g, const std::vector<std::uint8_t>& attackers,
+                                    Square at, Square to) {
+    AttackForecast f;
+    const std::uint8_t terrain = g.TerrainAt(to.x, to.y);
+    if (std::abs(at.x - to.x) + std::abs(at.y - to.y) != 1 || terrain >= kTerrainCount ||
+        !g.TerrainRules.at(terrain).DirectAttack) {
+        return f;
+    }
+    const UnitSums attackSums = SumUnits(g, attackers);
+    const SquareOccupants defenders = LocationOfPeople(g, to.x, to.y);
+    const UnitSums defenseSums = SumUnits(g, defenders.entries);
+    f.attack = TerrainAttackModifier(g, at, false, true, attackSums.Attack, 0).attack;
+    const TerrainModifier target = TerrainAttackModifier(g, to, true, true, 0, defenseSums.Defense);
+    if (!target.allowed) {
+        return f;
+    }
+    f.defense = target.defense;
+    if (f.attack <= f.defense + kWarningMargin) {
+        f.verdict = AttackVerdict::Asks;
+        return f;
+    }
+    f.threshold = (f.attack - f.defense) / kThresholdDivisor;
+    // Only the fortress burns from a move: the abbey is rolled for.
+    const bool burns = terrain == kFortress && g.FortressName == "Duskrock";
+    f.verdict = burns ? AttackVerdict::Burns : AttackVerdict::Rolls;
+    return f;
+}
+
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -37,5 +38,11 @@ struct AttackForecast {
 // The attack of the square `from` on the square `to`, as clicking both in
 // attack mode would decide it.
 AttackForecast ForecastAttack(const GameState& g, Square from, Square to);
+
+// What a step of a move from `at` into the enemy square `to` would do once
+// the direct attack is agreed to: `attackers` are the entries that stand on
+// `at` by then. Refused where the step would only be told it cannot attack.
+AttackForecast ForecastDirectAttack(const GameState& g, const std::vector<std::uint8_t>& attackers,
+                                    Square at, Square to);
 
 }  // namespace qm

@@ -5,6 +5,32 @@
 namespace qm::strong {
 namespace {
 
+// A roll's three endings: `won` after a win (and less `casualty` when the
+// second roll is the 3), `stays` after a tie, and less `casualty` after a loss.
+void AddEndings(const Position& won, const Position& stays, std::uint8_t casualty,
+                const RollOdds& odds, std::vector<Outcome>& out) {
+    if (odds.win > 0) {
+        if (casualty != 0) {
+            Position wonAndLost = won;
+            KillEntry(wonAndLost, casualty);
+            out.push_back({odds.win * kCasualtyAfterWin, wonAndLost});
+            out.push_back({odds.win * (1 - kCasualtyAfterWin), won});
+        } else {
+            out.push_back({odds.win, won});
+        }
+    }
+    if (odds.tie > 0) {
+        out.push_back({odds.tie, stays});
+    }
+    if (odds.lose > 0) {
+        Position lost = stays;
+        if (casualty != 0) {
+            KillEntry(lost, casualty);
+        }
+        out.push_back({odds.lose, lost});
+    }
+}
+
 // The classic opponent's direct attack from `at` on our group `target`.
 void AddClassicAttack(const Model& m, const Position& p, const std::vector<std::uint8_t>& movers,
                       Sq at, const Group& target, std::vector<Outcome>& out) {
@@ -29,24 +55,32 @@ void AddClassicAttack(const Model& m, const Position& p, const std::vector<std::
             won.at.at(u) = target.square;
         }
     }
-    if (odds.win > 0) {
-        Position wonAndLost = won;
-        if (first != 0) {
-            KillEntry(wonAndLost, first);
+    AddEndings(won, p, first, odds, out);
+}
+
+// Our direct attack: the selection walks to the square before the target
+// and rolls from there with everyone standing on it.
+void AddDirectAttack(const Model& m, const Position& p, const StrongAction& a,
+                     std::vector<Outcome>& out) {
+    const Square before = DirectAttackFrom(a);
+    const Sq at = SquareIndex(before.x, before.y);
+    const Sq target = SquareIndex(a.target.x, a.target.y);
+    Position walked = p;
+    for (std::uint8_t u : a.selection) {
+        walked.at.at(u) = at;
+    }
+    const Groups gs = GroupsOf(m, walked);
+    const Group* attacker = gs.At(at);
+    const std::uint8_t casualty = attacker != nullptr ? attacker->weakestEntry : 0;
+    const RollOdds odds = OddsOfThreshold(a.forecast.threshold);
+    Position won = walked;
+    Kill(m, won, target);
+    if (!(m.me == 2 && walked.terrain.at(target) == kAbbey)) {
+        for (std::uint8_t u : a.selection) {
+            won.at.at(u) = target;
         }
-        out.push_back({odds.win * kCasualtyAfterWin, wonAndLost});
-        out.push_back({odds.win * (1 - kCasualtyAfterWin), won});
     }
-    if (odds.tie > 0) {
-        out.push_back({odds.tie, p});
-    }
-    if (odds.lose > 0) {
-        Position lost = p;
-        if (first != 0) {
-            KillEntry(lost, first);
-        }
-        out.push_back({odds.lose, lost});
-    }
+    AddEndings(won, walked, casualty, odds, out);
 }
 
 }  // namespace
@@ -58,26 +92,7 @@ void AddRolls(const Model& m, const Position& p, Sq from, Sq target, const RollO
     const std::uint8_t casualty = attacker != nullptr ? attacker->weakestEntry : 0;
     Position won = p;
     Kill(m, won, target);
-    if (odds.win > 0) {
-        if (casualty != 0) {
-            Position wonAndLost = won;
-            KillEntry(wonAndLost, casualty);
-            out.push_back({odds.win * kCasualtyAfterWin, wonAndLost});
-            out.push_back({odds.win * (1 - kCasualtyAfterWin), won});
-        } else {
-            out.push_back({odds.win, won});
-        }
-    }
-    if (odds.tie > 0) {
-        out.push_back({odds.tie, p});
-    }
-    if (odds.lose > 0) {
-        Position lost = p;
-        if (casualty != 0) {
-            KillEntry(lost, casualty);
-        }
-        out.push_back({odds.lose, lost});
-    }
+    AddEndings(won, p, casualty, odds, out);
 }
 
 std::vector<Outcome> OutcomesOf(const Model& m, const Position& p, const StrongAction& a) {
@@ -107,6 +122,9 @@ std::vector<Outcome> OutcomesOf(const Model& m, const Position& p, const StrongA
             }
             break;
         }
+        case StrongActionKind::DirectAttack:
+            AddDirectAttack(m, p, a, out);
+            break;
     }
     return out;
 }

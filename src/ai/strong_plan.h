@@ -20,6 +20,7 @@ struct StrongStep {
         DoneMoving,       // the Move button reading "Done &Moving"
         ClickAttacker,    // the attacker's square in attack mode
         ClickTarget,      // the square attacked: the attack is decided
+        ClickDirect,      // a move's last step, into the enemy: asks, then rolls
         TickCasualty,     // the box of the character given up
         ConfirmCasualty,  // "Done &Selecting" for it
     };

@@ -21,6 +21,9 @@ using strong::Sq;
 
 constexpr double kBetterThanPassing = 0.01;
 constexpr double kSeenAgain = 2.0;
+// What the question a direct attack raises costs it against an attack that
+// raises none.
+constexpr double kAsksQuestion = 0.5;
 
 bool Adjacent(Sq a, Sq b) {
     return std::abs(strong::ColumnOf(a) - strong::ColumnOf(b)) +
@@ -163,7 +166,7 @@ class Search {
 }  // namespace
 
 std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongOptions& given) {
-    std::vector<StrongAction> actions = StrongCandidates(g);
+    std::vector<StrongAction> actions = StrongCandidates(g, given.directAttacks);
     if (actions.empty()) {
         return std::nullopt;
     }
@@ -179,16 +182,22 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     // The pass and every attack are looked at closely, and the moves that
     // look best at first sight.
     std::vector<std::size_t> moves;
+    std::vector<std::size_t> direct;
     std::vector<std::size_t> close;
     for (std::size_t k = 0; k < actions.size(); ++k) {
         const StrongAction& a = actions[k];
         if (NotWorthLookingAt(o, a)) {
             continue;
         }
-        (a.kind == StrongActionKind::Move ? moves : close).push_back(k);
+        const bool ranked = a.kind == StrongActionKind::Move;
+        (ranked ? moves : a.kind == StrongActionKind::DirectAttack ? direct : close).push_back(k);
     }
-    std::stable_sort(moves.begin(), moves.end(),
-                     [&](std::size_t a, std::size_t b) { return quick[a] > quick[b]; });
+    const auto better = [&](std::size_t a, std::size_t b) { return quick[a] > quick[b]; };
+    std::stable_sort(moves.begin(), moves.end(), better);
+    std::stable_sort(direct.begin(), direct.end(), better);
+    direct.resize(std::min(direct.size(), static_cast<std::size_t>(
+                                              std::max(o.directAttacksLookedAt, 0))));
+    close.insert(close.end(), direct.begin(), direct.end());
     // The best overall, and the best few of every square, so that no group
     // is left out because another's moves all look a little better.
     std::vector<int> perSquare(strong::kSquareCount, 0);
@@ -217,6 +226,9 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
                    BurnWorth(search.model(), search.root(), actions[k]);
         const std::uint64_t after =
             outcomes[k].size() == 1 ? strong::Fingerprint(outcomes[k].front().position) : 0;
+        if (actions[k].kind == StrongActionKind::DirectAttack) {
+            v -= kAsksQuestion;
+        }
         if (after != 0) {
             v -= kSeenAgain * static_cast<double>(std::count(o.seen.begin(), o.seen.end(), after));
         }
@@ -224,11 +236,11 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
             choice.considered[k].answered = v;
             choice.considered[k].lookedAt = true;
         }
-        const bool better =
+        const bool best =
             first ||
             v > choice.value +
                     (choice.action.kind == StrongActionKind::Pass ? kBetterThanPassing : 0.0);
-        if (better) {
+        if (best) {
             choice.action = actions[k];
             choice.value = v;
             choice.after = after;

@@ -29,6 +29,11 @@ struct StrongOptions {
     // one costs a little, so that two sides answering each other the same
     // way do not turn in a circle for ever.
     std::vector<std::uint64_t> seen;
+    // Whether it may run a move into an enemy square, which asks the person
+    // at the screen whether to attack: only when nothing has happened for a
+    // while, and then an attack that asks nothing is still preferred.
+    bool directAttacks = false;
+    int directAttacksLookedAt = 8;  // the best-looking of them looked at again
     bool explain = false;  // keep every value looked at, for reports
 };
 

@@ -40,6 +40,9 @@ std::vector<StrongStep> StepsOf(const StrongAction& a) {
     for (const Square s : a.path) {
         steps.push_back({Kind::ClickPath, s, 0});
     }
+    if (a.kind == StrongActionKind::DirectAttack && !steps.empty()) {
+        steps.back().kind = Kind::ClickDirect;
+    }
     steps.push_back({Kind::DoneMoving, a.from, 0});
     return steps;
 }
@@ -52,15 +55,30 @@ void EndPlan(BoardWindow& w) {
     w.v.shpHighlight.visible = false;
 }
 
+void PlanCasualty(BoardWindow& w) {
+    const int box = StrongCasualtyBox(w);
+    w.strong.steps.push_back({Kind::TickCasualty, {}, box});
+    w.strong.steps.push_back({Kind::ConfirmCasualty, {}, 0});
+}
+
 // The casualty boxes go on the plan once the attack asks for them.
 void AfterAttack(BoardWindow& w) {
     if (!w.casualty.open) {
         EndPlan(w);
         return;
     }
-    const int box = StrongCasualtyBox(w);
-    w.strong.steps.push_back({Kind::TickCasualty, {}, box});
-    w.strong.steps.push_back({Kind::ConfirmCasualty, {}, 0});
+    PlanCasualty(w);
+}
+
+// Whatever the answer and the roll, the move ends with Done Moving, or with
+// the casualty choice, which ends it too.
+void AfterDirectAttack(BoardWindow& w) {
+    if (!w.casualty.open) {
+        return;
+    }
+    StrongOpponent& s = w.strong;
+    s.steps.resize(s.next);
+    PlanCasualty(w);
 }
 
 bool Usable(const Control& c) {
@@ -96,6 +114,10 @@ bool Perform(BoardWindow& w, const StrongStep& s) {
         case Kind::ClickAttacker:
             ClickSquare(w, s.square.x, s.square.y);
             return g.AttackMode && g.Attack.AttackerChosen;
+        case Kind::ClickDirect:
+            ClickSquare(w, s.square.x, s.square.y);
+            AfterDirectAttack(w);
+            return true;
         case Kind::ClickTarget:
             ClickSquare(w, s.square.x, s.square.y);
             if (g.AttackMode && !w.casualty.open) {
@@ -264,6 +286,7 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     const std::uint8_t other = side == 1 ? 2 : 1;
     const int quiet = w.strong.quietTurns.at(side);
     o.boldness = BoldnessAfter(quiet);
+    o.directAttacks = DirectAttacksAfter(quiet);
     o.seen = w.strong.positionsMade.at(side);
     if (w.g.ComputerPlays.at(other)) {
         o.opponent = StrengthOfSide(w, other) == ComputerStrength::Strong
