@@ -71,7 +71,26 @@ SquareNeighbours NeighboursOf(Square s) {
     return n;
 }
 
-void AddAttacks(const GameState& g, const std::vector<Square>& own,
+bool Burnable(const GameState& g, Square s) {
+    const std::uint8_t terrain = g.TerrainAt(s.x, s.y);
+    return terrain == kAbbey || (terrain == kFortress && g.FortressName == "Duskrock");
+}
+
+bool Wanted(const GameState& g, const AttackForecast& f, Square to, bool warned) {
+    switch (f.verdict) {
+        case AttackVerdict::Burns:
+            return true;
+        case AttackVerdict::Rolls:
+            return HoldsEnemy(g, to);
+        case AttackVerdict::Asks:
+            return warned && HoldsEnemy(g, to) && !Burnable(g, to);
+        case AttackVerdict::Refused:
+            return false;
+    }
+    return false;
+}
+
+void AddAttacks(const GameState& g, const std::vector<Square>& own, bool warned,
                 std::vector<StrongAction>& out) {
     for (const Square from : own) {
         for (const Square to : NeighboursOf(from)) {
@@ -79,10 +98,7 @@ void AddAttacks(const GameState& g, const std::vector<Square>& own,
                 continue;  // a win would kill our own
             }
             const AttackForecast f = ForecastAttack(g, from, to);
-            if (f.verdict != AttackVerdict::Burns && f.verdict != AttackVerdict::Rolls) {
-                continue;
-            }
-            if (f.verdict == AttackVerdict::Rolls && !HoldsEnemy(g, to)) {
+            if (!Wanted(g, f, to, warned)) {
                 continue;
             }
             StrongAction a;
@@ -299,7 +315,7 @@ Square DirectAttackFrom(const StrongAction& a) {
     return a.path.size() >= 2 ? a.path.at(a.path.size() - 2) : a.from;
 }
 
-std::vector<StrongAction> StrongCandidates(const GameState& g, bool directAttacks) {
+std::vector<StrongAction> StrongCandidates(const GameState& g, QuestionsAllowed allowed) {
     std::vector<StrongAction> out;
     const std::vector<Square> own = OwnSquares(g);
     if (own.empty()) {
@@ -309,10 +325,10 @@ std::vector<StrongAction> StrongCandidates(const GameState& g, bool directAttack
     pass.kind = StrongActionKind::Pass;
     pass.from = own.front();
     out.push_back(pass);
-    AddAttacks(g, own, out);
+    AddAttacks(g, own, allowed.warnedAttacks, out);
     std::vector<StrongAction> direct;
     for (const Square from : own) {
-        AddMovesFrom(g, from, directAttacks, out, direct);
+        AddMovesFrom(g, from, allowed.directAttacks, out, direct);
     }
     out.insert(out.end(), std::make_move_iterator(direct.begin()),
                std::make_move_iterator(direct.end()));

@@ -31,12 +31,21 @@ struct StrongAction {
 // The square a direct attack is rolled from.
 Square DirectAttackFrom(const StrongAction& a);
 
+// The actions that raise a Yes/No question, each left out unless asked for.
+struct QuestionsAllowed {
+    // Moves that run into an enemy square, which asks whether to attack:
+    // those that can be won and raise no warning.
+    bool directAttacks = false;
+    // Attacks begun with the Attack button that the warning "You will lose
+    // if you try to attack this group." asks about.
+    bool warnedAttacks = false;
+};
+
 // Every action of CurrentSide that raises no Yes/No question: the pass
 // first, then the attacks, then the moves. Every attack is begun with the
 // Attack button; a move never steps into an enemy square. Attacks that
-// cannot be won are among them. With `directAttacks`, the moves that run
-// into an enemy square follow, those that can be won and raise no warning:
-// each asks only whether to attack.
-std::vector<StrongAction> StrongCandidates(const GameState& g, bool directAttacks = false);
+// cannot be won are among them. The actions `allowed` follow: the warned
+// attacks among the attacks, the direct attacks last.
+std::vector<StrongAction> StrongCandidates(const GameState& g, QuestionsAllowed allowed = {});
 
 }  // namespace qm

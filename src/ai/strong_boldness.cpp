@@ -19,6 +19,12 @@ constexpr int kQuietTurnsToFullFearlessness = 10;
 constexpr double kMostFearless = 1.0;
 // After so many quiet turns a move may run into an enemy square.
 constexpr int kQuietTurnsBeforeDirectAttacks = 3;
+// After so many turns in a row without an attack that could be won, giving
+// up a character to break the deadlock is worth kBreakDeadlock, and so much
+// more again for every further kTurnsToFullDeadlock.
+constexpr int kTurnsBeforeDeadlock = 12;
+constexpr int kTurnsToFullDeadlock = 6;
+constexpr double kMostDeadlocked = 3.0;
 // Fully fearless, an attack that can only tie or lose is still worth this:
 // two sides that can no longer hurt each other must give something up for
 // the game to end.
@@ -27,6 +33,17 @@ constexpr double kBreakDeadlock = 12.0;
 // The fortress shelters whoever stands in it, the abbey only the brightpaw
 // side, since the darkpaw side never stands there.
 constexpr double kBurnedShelter = 2.0;
+
+// Whose turn it is to give something up when neither side can win an
+// attack: the side with less on the board, of equals the darkpaw side.
+// Were both to give up characters in turn, the game would only come down to
+// two groups that still cannot beat each other.
+bool Behind(const strong::Model& m, const strong::Position& p) {
+    const strong::Groups gs = strong::GroupsOf(m, p);
+    const double mine = gs.material.at(m.me);
+    const double theirs = gs.material.at(m.enemy);
+    return mine < theirs || (mine == theirs && m.me == 2);
+}
 
 }  // namespace
 
@@ -38,6 +55,12 @@ double FearlessnessAfter(int quietTurns) {
 
 bool DirectAttacksAfter(int quietTurns) {
     return quietTurns >= kQuietTurnsBeforeDirectAttacks;
+}
+
+double DeadlockAfter(int turnsWithoutWinnableAttack) {
+    return std::max(0.0, static_cast<double>(turnsWithoutWinnableAttack -
+                                             kTurnsBeforeDeadlock) /
+                             kTurnsToFullDeadlock);
 }
 
 double BoldnessAfter(int quietTurns) {
@@ -54,9 +77,14 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     return w;
 }
 
+bool CannotWin(const StrongAction& a) {
+    const bool rolled =
+        a.forecast.verdict == AttackVerdict::Rolls || a.forecast.verdict == AttackVerdict::Asks;
+    return a.kind == StrongActionKind::Attack && rolled && a.forecast.threshold <= 1;
+}
+
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {
-    return a.kind == StrongActionKind::Attack && a.forecast.verdict == AttackVerdict::Rolls &&
-           a.forecast.threshold <= 1 && o.fearlessness < kMostFearless;
+    return CannotWin(a) && o.fearlessness < kMostFearless && o.deadlock <= 0;
 }
 
 double BurnWorth(const strong::Model& m, const strong::Position& p, const StrongAction& a) {
@@ -69,6 +97,13 @@ double BurnWorth(const strong::Model& m, const strong::Position& p, const Strong
 
 double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
                 const StrongAction& a) {
+    if (CannotWin(a)) {
+        if (!Behind(m, p)) {
+            return 0;
+        }
+        const double fearless = o.fearlessness >= kMostFearless ? 1.0 : 0.0;
+        return kBreakDeadlock * std::max(fearless, std::min(o.deadlock, kMostDeadlocked));
+    }
     if (o.boldness <= 0) {
         return 0;
     }
@@ -79,9 +114,6 @@ double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Po
         a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
     if (!attacks || a.forecast.verdict != AttackVerdict::Rolls) {
         return 0;
-    }
-    if (a.forecast.threshold <= 1) {
-        return o.fearlessness >= kMostFearless ? kBreakDeadlock : 0.0;
     }
     const strong::Groups gs = strong::GroupsOf(m, p);
     const strong::Group* target = gs.At(strong::SquareIndex(a.target.x, a.target.y));

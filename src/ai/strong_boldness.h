@@ -15,6 +15,9 @@ double BoldnessAfter(int quietTurns);
 double FearlessnessAfter(int quietTurns);
 // Whether it then runs moves into enemy squares, which asks whether to attack.
 bool DirectAttacksAfter(int quietTurns);
+// StrongOptions::deadlock after so many of its turns in a row in which it
+// had no attack that could be won.
+double DeadlockAfter(int turnsWithoutWinnableAttack);
 
 // The evaluation's weights as boldness and fearlessness change them.
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o);

@@ -57,11 +57,11 @@ AttackForecast ForecastAttack(const GameState& g, Square from, Square to) {
         return f;
     }
     f.defense = target.defense;
+    f.threshold = std::max(f.attack - f.defense, 0) / kThresholdDivisor;
     if (f.attack <= f.defense + kWarningMargin) {
         f.verdict = AttackVerdict::Asks;
         return f;
     }
-    f.threshold = (f.attack - f.defense) / kThresholdDivisor;
     f.verdict = Burnable(g, terrain) ? AttackVerdict::Burns : AttackVerdict::Rolls;
     return f;
 }
@@ -83,11 +83,11 @@ AttackForecast ForecastDirectAttack(const GameState& g, const std::vector<std::u
         return f;
     }
     f.defense = target.defense;
+    f.threshold = std::max(f.attack - f.defense, 0) / kThresholdDivisor;
     if (f.attack <= f.defense + kWarningMargin) {
         f.verdict = AttackVerdict::Asks;
         return f;
     }
-    f.threshold = (f.attack - f.defense) / kThresholdDivisor;
     // Only the fortress burns from a move: the abbey is rolled for.
     const bool burns = terrain == kFortress && g.FortressName == "Duskrock";
     f.verdict = burns ? AttackVerdict::Burns : AttackVerdict::Rolls;

@@ -32,7 +32,7 @@ struct AttackForecast {
     AttackVerdict verdict = AttackVerdict::Refused;
     std::uint8_t attack = 0;   // attack units of the attacker's square
     std::uint8_t defense = 0;  // defense units of the target, terrain included
-    int threshold = 0;         // WinBelow, for Rolls
+    int threshold = 0;         // WinBelow, for Rolls and Asks
 };
 
 // The attack of the square `from` on the square `to`, as clicking both in

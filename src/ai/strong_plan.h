@@ -45,6 +45,8 @@ struct StrongOpponent {
     // on the board when it last looked.
     std::array<int, 3> quietTurns{};
     std::array<int, 3> unitsSeen{};
+    // Per side: its turns in a row in which it had no attack that could be won.
+    std::array<int, 3> turnsWithoutWinnable{};
     // Per side: the positions its last moves led to, newest last.
     std::array<std::vector<std::uint64_t>, 3> positionsMade;
 };

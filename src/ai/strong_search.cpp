@@ -166,7 +166,7 @@ class Search {
 }  // namespace
 
 std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongOptions& given) {
-    std::vector<StrongAction> actions = StrongCandidates(g, given.directAttacks);
+    std::vector<StrongAction> actions = StrongCandidates(g, given.questions);
     if (actions.empty()) {
         return std::nullopt;
     }
@@ -214,6 +214,10 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
 
     StrongChoice choice;
     choice.candidates = static_cast<int>(actions.size());
+    choice.winnable = std::any_of(actions.begin(), actions.end(), [](const StrongAction& a) {
+        return a.kind != StrongActionKind::Move && a.kind != StrongActionKind::Pass &&
+               a.forecast.verdict == AttackVerdict::Rolls && a.forecast.threshold >= 2;
+    });
     if (o.explain) {
         for (std::size_t k = 0; k < actions.size(); ++k) {
             choice.considered.push_back({actions[k], quick[k], 0, false});
@@ -226,7 +230,8 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
                    BurnWorth(search.model(), search.root(), actions[k]);
         const std::uint64_t after =
             outcomes[k].size() == 1 ? strong::Fingerprint(outcomes[k].front().position) : 0;
-        if (actions[k].kind == StrongActionKind::DirectAttack) {
+        if (actions[k].kind == StrongActionKind::DirectAttack ||
+            actions[k].forecast.verdict == AttackVerdict::Asks) {
             v -= kAsksQuestion;
         }
         if (after != 0) {

@@ -29,11 +29,16 @@ struct StrongOptions {
     // one costs a little, so that two sides answering each other the same
     // way do not turn in a circle for ever.
     std::vector<std::uint64_t> seen;
-    // Whether it may run a move into an enemy square, which asks the person
-    // at the screen whether to attack: only when nothing has happened for a
-    // while, and then an attack that asks nothing is still preferred.
-    bool directAttacks = false;
+    // The actions that ask the person at the screen a question: only when
+    // nothing has happened for a while, and then an action that asks nothing
+    // is still preferred.
+    QuestionsAllowed questions;
     int directAttacksLookedAt = 8;  // the best-looking of them looked at again
+    // 0..: how long neither side has had an attack it could win, against its
+    // own kind; from 1 on, giving up a character in an attack that cannot be
+    // won is worth more and more, so that two sides that can no longer hurt
+    // each other still bring the game to an end.
+    double deadlock = 0;
     bool explain = false;  // keep every value looked at, for reports
 };
 
@@ -49,6 +54,7 @@ struct StrongChoice {
     std::uint64_t after = 0;  // fingerprint of the position it leads to, for a move or pass
     double value = 0;         // expected, after the other side's best answer
     int candidates = 0;       // actions considered
+    bool winnable = false;    // an attack among them could be won
     std::vector<StrongConsidered> considered;  // with StrongOptions::explain
 };
 

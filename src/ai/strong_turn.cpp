@@ -229,6 +229,8 @@ void StartTurn(BoardWindow& w) {
         Message(w, kNoGoodMove);
         return;
     }
+    int& without = s.turnsWithoutWinnable.at(s.side);
+    without = choice->winnable ? 0 : without + 1;
     std::vector<std::uint64_t>& made = s.positionsMade.at(s.side);
     made.push_back(choice->after);
     if (made.size() > kPositionsRemembered) {
@@ -286,7 +288,7 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     const std::uint8_t other = side == 1 ? 2 : 1;
     const int quiet = w.strong.quietTurns.at(side);
     o.boldness = BoldnessAfter(quiet);
-    o.directAttacks = DirectAttacksAfter(quiet);
+    o.questions.directAttacks = DirectAttacksAfter(quiet);
     o.seen = w.strong.positionsMade.at(side);
     if (w.g.ComputerPlays.at(other)) {
         o.opponent = StrengthOfSide(w, other) == ComputerStrength::Strong
@@ -295,6 +297,8 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     }
     if (o.opponent == strong::Opponent::Strong) {
         o.fearlessness = FearlessnessAfter(quiet);
+        o.deadlock = DeadlockAfter(w.strong.turnsWithoutWinnable.at(side));
+        o.questions.warnedAttacks = o.deadlock > 0;
     }
     if (o.opponent == strong::Opponent::Classic) {
         // Its answer is known exactly and found fast: look at more moves.
