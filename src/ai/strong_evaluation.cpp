@@ -433,11 +433,30 @@ bool Evaluator::CanStep(const Position& p, const Group& g) const {
     return false;
 }
 
+// Whether no enemy group can be reached from where the group stands, nor
+// reach it: on an island without a boat it is out of the game, and a game
+// with nobody left to fight out never ends.
+bool Evaluator::CutOff(const Groups& gs, const Group& g) const {
+    bool anyEnemy = false;
+    for (int j = 0; j < gs.count; ++j) {
+        const Group& e = gs.list.at(static_cast<std::size_t>(j));
+        if (e.side != m_.enemy || e.characters == 0) {
+            continue;
+        }
+        anyEnemy = true;
+        if (reach_.OursToNextTo(e.square, g.boat, g.square) != kUnreachable ||
+            reach_.TheirsToNextTo(e.square, e.boat, g.square) != kUnreachable) {
+            return false;
+        }
+    }
+    return anyEnemy;
+}
+
 double Evaluator::Stranded(const Position& p, const Groups& gs) const {
     double stranded = 0;
     for (int i = 0; i < gs.count; ++i) {
         const Group& g = gs.list.at(static_cast<std::size_t>(i));
-        if (g.side == m_.me && g.characters > 0 && !CanStep(p, g)) {
+        if (g.side == m_.me && g.characters > 0 && (!CanStep(p, g) || CutOff(gs, g))) {
             stranded += w_.stranded * g.value;
         }
     }

@@ -82,6 +82,7 @@ class Evaluator {
     std::optional<Group> Gathered(const Groups& gs, const Group& g) const;
     double Pull(const Group& from, const Group& target, int defense) const;
     bool CanStep(const Position& p, const Group& g) const;
+    bool CutOff(const Groups& gs, const Group& g) const;
     double Stranded(const Position& p, const Groups& gs) const;
     double Discounted(double gain, double actions) const;
     // The classic opponent's own rule for running a move into a square.
