@@ -12,6 +12,7 @@ namespace {
 constexpr double kBoldKill = 1.0;
 constexpr double kBoldPull = 5.0;
 constexpr double kBoldPass = 3.0;
+constexpr double kSupport = 0.25;
 constexpr int kQuietTurnsBeforeBoldness = 2;
 constexpr int kQuietTurnsToFullBoldness = 10;
 constexpr int kQuietTurnsBeforeFearlessness = 4;
@@ -74,6 +75,8 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     w.ourPull = w.pull * (1 + kBoldPull * o.boldness);
     w.fear = 1 - o.fearlessness;
     w.charge = o.fearlessness;
+    w.ourDirectAttacks = o.questions.directAttacks;
+    w.support = kSupport * o.boldness;
     return w;
 }
 

@@ -162,7 +162,27 @@ double Evaluator::Threat(const Position& p, const Groups& gs, const Group& from,
     if (from.side == m_.enemy && opponent_ != Opponent::Strong) {
         best = std::max(best, DirectThreat(p, gs, from, target, before));
     }
+    if (from.side == m_.me && w_.ourDirectAttacks) {
+        best = std::max(best, OurDirectThreat(p, gs, from, target, before));
+    }
     return best;
+}
+
+double Evaluator::OurDirectThreat(const Position& p, const Groups& gs, const Group& from,
+                                  const Group& target, int before) const {
+    const TerrainEffect* e = m_.Effect(p.terrain.at(target.square));
+    if (e == nullptr || !e->known || !e->directAttackable || from.mobility <= 0 ||
+        (e->water && !from.boat)) {
+        return 0;
+    }
+    const AttackOdds a = Odds(gs, from, target, target.defense + e->directDefenseBonus, true);
+    const std::uint16_t nextTo = reach_.OursToNextTo(target.square, from.boat, from.square);
+    if (!a.made || nextTo == kUnreachable) {
+        return 0;
+    }
+    const double moves = static_cast<double>(nextTo + e->moveCost) / from.mobility;
+    const double actions = std::max(1.0, std::ceil(moves)) + kShorterWay * moves;
+    return Discounted(a.gain, before + actions);
 }
 
 bool Evaluator::ClassicAttacks(const Position& p, const Group& from, const Group& target,
@@ -371,13 +391,18 @@ double Evaluator::Pressure(const Position& p, const Groups& gs, std::uint8_t sid
             continue;
         }
         Aim aim;
+        double threats = 0;
         for (int i = 0; i < count; ++i) {
             const double threat = Threat(p, gs, attackers.at(static_cast<std::size_t>(i)), target,
                                          before.at(static_cast<std::size_t>(i)));
+            threats += threat;
             if (threat > aim.value) {
                 aim.value = threat;
                 aim.attacker = whose.at(static_cast<std::size_t>(i));
             }
+        }
+        if (side == m_.me) {
+            aim.value += w_.support * (threats - aim.value);
         }
         if (aim.value <= 0) {
             continue;

@@ -35,6 +35,12 @@ struct EvaluationWeights {
     // The share of its worth a group of ours loses where it cannot take a
     // single step.
     double stranded = 0.3;
+    // Whether our groups run moves into enemy squares, as the other side's
+    // may: their threats then count those attacks too.
+    bool ourDirectAttacks = false;
+    // The share a second group's threat on a target adds to the best one:
+    // groups that close in together are harder to escape.
+    double support = 0;
 };
 
 // What an attack is expected to change in material, from the attacker's
@@ -87,6 +93,9 @@ class Evaluator {
     double Discounted(double gain, double actions) const;
     // The classic opponent's own rule for running a move into a square.
     bool ClassicAttacks(const Position& p, const Group& from, const Group& target, Sq square) const;
+    // What a move of ours from `from` running into `target` would be worth.
+    double OurDirectThreat(const Position& p, const Groups& gs, const Group& from,
+                           const Group& target, int before) const;
     // What a move of `from` running into `target` would be worth to them.
     double DirectThreat(const Position& p, const Groups& gs, const Group& from, const Group& target,
                         int before) const;
