@@ -26,6 +26,10 @@ constexpr int kQuietTurnsBeforeDirectAttacks = 3;
 constexpr int kTurnsBeforeDeadlock = 12;
 constexpr int kTurnsToFullDeadlock = 6;
 constexpr double kMostDeadlocked = 3.0;
+// After so many quiet turns the side behind takes its last chance; that
+// outweighs even the loss of the game.
+constexpr int kQuietTurnsBeforeLastChance = 40;
+constexpr double kLastChance = 2.0;
 // Fully fearless, an attack that can only tie or lose is still worth this:
 // two sides that can no longer hurt each other must give something up for
 // the game to end.
@@ -58,6 +62,10 @@ bool DirectAttacksAfter(int quietTurns) {
     return quietTurns >= kQuietTurnsBeforeDirectAttacks;
 }
 
+bool LastChanceAfter(int quietTurns) {
+    return quietTurns >= kQuietTurnsBeforeLastChance;
+}
+
 double DeadlockAfter(int turnsWithoutWinnableAttack) {
     return std::max(0.0, static_cast<double>(turnsWithoutWinnableAttack -
                                              kTurnsBeforeDeadlock) /
@@ -80,6 +88,13 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     return w;
 }
 
+bool Rolled(const StrongAction& a) {
+    const bool attack =
+        a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
+    return attack &&
+           (a.forecast.verdict == AttackVerdict::Rolls || a.forecast.verdict == AttackVerdict::Asks);
+}
+
 bool CannotWin(const StrongAction& a) {
     const bool rolled =
         a.forecast.verdict == AttackVerdict::Rolls || a.forecast.verdict == AttackVerdict::Asks;
@@ -87,7 +102,7 @@ bool CannotWin(const StrongAction& a) {
 }
 
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {
-    return CannotWin(a) && o.fearlessness < kMostFearless && o.deadlock <= 0;
+    return CannotWin(a) && o.fearlessness < kMostFearless && o.deadlock <= 0 && !o.lastChance;
 }
 
 double BurnWorth(const strong::Model& m, const strong::Position& p, const StrongAction& a) {
@@ -100,6 +115,9 @@ double BurnWorth(const strong::Model& m, const strong::Position& p, const Strong
 
 double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
                 const StrongAction& a) {
+    if (o.lastChance && Rolled(a) && Behind(m, p)) {
+        return kLastChance * o.weights.win;
+    }
     if (CannotWin(a)) {
         if (!Behind(m, p)) {
             return 0;

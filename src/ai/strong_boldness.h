@@ -18,6 +18,8 @@ bool DirectAttacksAfter(int quietTurns);
 // StrongOptions::deadlock after so many of its turns in a row in which it
 // had no attack that could be won.
 double DeadlockAfter(int turnsWithoutWinnableAttack);
+// StrongOptions::lastChance after so many quiet turns.
+bool LastChanceAfter(int quietTurns);
 
 // The evaluation's weights as boldness and fearlessness change them.
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o);

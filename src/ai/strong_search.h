@@ -39,6 +39,11 @@ struct StrongOptions {
     // won is worth more and more, so that two sides that can no longer hurt
     // each other still bring the game to an end.
     double deadlock = 0;
+    // Against its own kind, when nothing at all has happened for very long:
+    // the side behind makes the attack with the best odds it has, whatever
+    // it costs. Two last groups that can never beat each other would
+    // otherwise play on for ever.
+    bool lastChance = false;
     bool explain = false;  // keep every value looked at, for reports
 };
 

@@ -298,7 +298,8 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     if (o.opponent == strong::Opponent::Strong) {
         o.fearlessness = FearlessnessAfter(quiet);
         o.deadlock = DeadlockAfter(w.strong.turnsWithoutWinnable.at(side));
-        o.questions.warnedAttacks = o.deadlock > 0;
+        o.lastChance = LastChanceAfter(quiet);
+        o.questions.warnedAttacks = o.deadlock > 0 || o.lastChance;
     }
     if (o.opponent == strong::Opponent::Classic) {
         // Its answer is known exactly and found fast: look at more moves.
