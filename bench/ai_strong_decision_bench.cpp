@@ -23,6 +23,26 @@ BENCHMARK(BM_StrongDecision_ScenarioStart)
     ->ArgNames({"scenario", "side"})
     ->Unit(benchmark::kMillisecond);
 
+// The same after a long quiet spell against its own kind: every action
+// that asks a question is looked at too, and the boldest weights apply.
+void BM_StrongDecision_ScenarioStartLongQuiet(benchmark::State& state) {
+    StrongPosition p = qm::bench::StrongStart(static_cast<std::uint8_t>(state.range(0)),
+                                              static_cast<std::uint8_t>(state.range(1)));
+    p.options.opponent = qm::strong::Opponent::Strong;
+    p.options.boldness = 1;
+    p.options.fearlessness = 1;
+    p.options.deadlock = 3;
+    p.options.lastChance = true;
+    p.options.questions = {true, true};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qm::ChooseStrongAction(p.g, p.options));
+    }
+}
+BENCHMARK(BM_StrongDecision_ScenarioStartLongQuiet)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 12, 1), {1, 2}})
+    ->ArgNames({"scenario", "side"})
+    ->Unit(benchmark::kMillisecond);
+
 // Every seventh decision of the strong opponent in games of every scenario
 // against itself and against the classic opponent, three seeds each.
 const std::vector<StrongPosition>& SampledPositions() {

@@ -67,8 +67,7 @@ bool LastChanceAfter(int quietTurns) {
 }
 
 double DeadlockAfter(int turnsWithoutWinnableAttack) {
-    return std::max(0.0, static_cast<double>(turnsWithoutWinnableAttack -
-                                             kTurnsBeforeDeadlock) /
+    return std::max(0.0, static_cast<double>(turnsWithoutWinnableAttack - kTurnsBeforeDeadlock) /
                              kTurnsToFullDeadlock);
 }
 
@@ -91,8 +90,8 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
 bool Rolled(const StrongAction& a) {
     const bool attack =
         a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
-    return attack &&
-           (a.forecast.verdict == AttackVerdict::Rolls || a.forecast.verdict == AttackVerdict::Asks);
+    return attack && (a.forecast.verdict == AttackVerdict::Rolls ||
+                      a.forecast.verdict == AttackVerdict::Asks);
 }
 
 bool CannotWin(const StrongAction& a) {

@@ -195,8 +195,8 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     const auto better = [&](std::size_t a, std::size_t b) { return quick[a] > quick[b]; };
     std::stable_sort(moves.begin(), moves.end(), better);
     std::stable_sort(direct.begin(), direct.end(), better);
-    direct.resize(std::min(direct.size(), static_cast<std::size_t>(
-                                              std::max(o.directAttacksLookedAt, 0))));
+    direct.resize(
+        std::min(direct.size(), static_cast<std::size_t>(std::max(o.directAttacksLookedAt, 0))));
     close.insert(close.end(), direct.begin(), direct.end());
     // The best overall, and the best few of every square, so that no group
     // is left out because another's moves all look a little better.
@@ -241,10 +241,9 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
             choice.considered[k].answered = v;
             choice.considered[k].lookedAt = true;
         }
-        const bool best =
-            first ||
-            v > choice.value +
-                    (choice.action.kind == StrongActionKind::Pass ? kBetterThanPassing : 0.0);
+        const bool best = first || v > choice.value + (choice.action.kind == StrongActionKind::Pass
+                                                           ? kBetterThanPassing
+                                                           : 0.0);
         if (best) {
             choice.action = actions[k];
             choice.value = v;
