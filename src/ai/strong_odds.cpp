@@ -77,6 +77,10 @@ AttackForecast ForecastDirectAttack(const GameState& g, const std::vector<std::u
     const UnitSums attackSums = SumUnits(g, attackers);
     const SquareOccupants defenders = LocationOfPeople(g, to.x, to.y);
     const UnitSums defenseSums = SumUnits(g, defenders.entries);
+    // Squares without attack units neither attack nor are attacked.
+    if (attackSums.Attack == 0 || (!IsBuilding(terrain) && defenseSums.Attack == 0)) {
+        return f;
+    }
     f.attack = TerrainAttackModifier(g, at, false, true, attackSums.Attack, 0).attack;
     const TerrainModifier target = TerrainAttackModifier(g, to, true, true, 0, defenseSums.Defense);
     if (!target.allowed) {

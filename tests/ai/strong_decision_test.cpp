@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "ai/strong_evaluation.h"
+#include "ai/strong_reach.h"
 #include "ai/strong_search.h"
 #include "support/board_builder.h"
 
@@ -13,12 +15,16 @@ namespace {
 
 using test::CraftedBoard;
 
-StrongAction Decide(const CraftedBoard& b, strong::Opponent opponent = strong::Opponent::Person) {
-    StrongOptions o;
-    o.opponent = opponent;
+StrongAction Decide(const CraftedBoard& b, StrongOptions o) {
     const auto choice = ChooseStrongAction(b.w.g, o);
     EXPECT_TRUE(choice.has_value());
     return choice ? choice->action : StrongAction{};
+}
+
+StrongAction Decide(const CraftedBoard& b, strong::Opponent opponent = strong::Opponent::Person) {
+    StrongOptions o;
+    o.opponent = opponent;
+    return Decide(b, o);
 }
 
 bool Attacks(const StrongAction& a, Square from, Square to) {
@@ -36,6 +42,8 @@ std::string Describe(const StrongAction& a) {
             return "attack from " + at(a.from) + " on " + at(a.target);
         case StrongActionKind::Move:
             return "move from " + at(a.from) + " to " + at(a.path.back());
+        case StrongActionKind::DirectAttack:
+            return "move from " + at(a.from) + " into " + at(a.target);
     }
     return "?";
 }
@@ -219,6 +227,124 @@ TEST(StrongDecision, LooksAgainAtTheBestMovesOfEverySquareAndEveryAttack) {
         EXPECT_GE(lookedAtFrom[square], o.repliesPerSquare)
             << square.first << ", " << square.second;
     }
+}
+
+// After a quiet spell it may run a move into the enemy, which asks the
+// person at the screen; it reaches what the Attack button cannot.
+TEST(StrongDecision, RunsAMoveIntoAMountainOnlyWhenItMayAsk) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Climber", "C", 1, 9, 14, 5}, 5, 5);
+    b.Put(2, {"Peak", "P", 2, 3, 2, 2}, 7, 5);
+    b.SetTerrain(7, 5, kMountain);
+    const StrongAction quiet = Decide(b);
+    EXPECT_NE(quiet.kind, StrongActionKind::DirectAttack) << Describe(quiet);
+    StrongOptions o;
+    o.questions.directAttacks = true;
+    const StrongAction a = Decide(b, o);
+    ASSERT_EQ(a.kind, StrongActionKind::DirectAttack) << Describe(a);
+    EXPECT_EQ(a.target, (Square{7, 5}));
+    EXPECT_EQ(a.path.back(), a.target) << "the last click is the enemy's square";
+    EXPECT_EQ(a.forecast.threshold, 5) << "14 against 2 and the mountain's 2";
+}
+
+TEST(StrongDecision, PrefersTheAttackButtonToTheSameAttackAskedAbout) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Hammer", "H", 1, 3, 16, 5}, 8, 5);
+    b.Put(2, {"Prey", "P", 2, 3, 4, 3}, 9, 5);
+    StrongOptions o;
+    o.questions.directAttacks = true;
+    const StrongAction a = Decide(b, o);
+    EXPECT_TRUE(Attacks(a, {8, 5}, {9, 5})) << Describe(a);
+}
+
+// Two groups that can only tie or lose against each other: against its own
+// kind, after long turns without an attack that could be won, the side with
+// less on the board gives up its weakest character, and only that side.
+TEST(StrongDecision, TheSideBehindBreaksADeadlock) {
+    struct Case {
+        const char* what;
+        double deadlock;
+        std::uint8_t weakDefense;  // of our second character
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"behind, long deadlocked", 1.0, 1, true},
+        {"behind, not yet", 0.0, 1, false},
+        {"ahead, long deadlocked", 3.0, 12, false},
+    };
+    for (const Case& c : cases) {
+        CraftedBoard b;
+        Reserves(b);
+        b.Put(1, {"Wall", "W", 1, 3, 6, 9}, 8, 5);
+        b.Put(2, {"Spare", "S", 1, 3, 1, c.weakDefense}, 8, 5);
+        b.Put(3, {"Rock", "R", 2, 3, 6, 9}, 9, 5);
+        b.Put(4, {"Rock", "Q", 2, 3, 3, 4}, 9, 5);
+        StrongOptions o;
+        o.opponent = strong::Opponent::Strong;
+        o.deadlock = c.deadlock;
+        o.questions.warnedAttacks = c.deadlock > 0;
+        const StrongAction a = Decide(b, o);
+        EXPECT_EQ(Attacks(a, {8, 5}, {9, 5}), c.attacks) << c.what << ": " << Describe(a);
+        if (c.attacks) {
+            EXPECT_EQ(a.forecast.verdict, AttackVerdict::Asks) << "7 against 13: the warning";
+        }
+    }
+}
+
+// Two last characters that can never beat each other: after very long
+// quiet the one behind attacks all the same.
+TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
+    struct Case {
+        std::uint8_t ourDefense;
+        bool attacks;
+    };
+    for (const Case& c : {Case{5, true}, Case{9, false}}) {
+        CraftedBoard b;
+        b.Put(1, {"Last", "L", 1, 3, 7, c.ourDefense}, 8, 5);
+        b.Put(2, {"Last", "K", 2, 3, 7, 7}, 9, 5);
+        StrongOptions o;
+        o.opponent = strong::Opponent::Strong;
+        o.fearlessness = 1;
+        o.lastChance = true;
+        o.questions.warnedAttacks = true;
+        const StrongAction a = Decide(b, o);
+        EXPECT_EQ(Attacks(a, {8, 5}, {9, 5}), c.attacks)
+            << "defense " << int{c.ourDefense} << ": " << Describe(a);
+    }
+}
+
+// A group on an island that walks away from its boat can never fight
+// again: the position counts it as stranded.
+TEST(StrongEvaluation, AGroupCutOffFromEveryEnemyCountsAsStranded) {
+    CraftedBoard b;
+    for (int x = 1; x <= 18; ++x) {
+        for (int y = 1; y <= 10; ++y) {
+            b.SetTerrain(x, y, kOcean);
+        }
+    }
+    for (int x = 3; x <= 5; ++x) {
+        b.SetTerrain(x, 5, kPlain);  // the island
+    }
+    for (int x = 12; x <= 16; ++x) {
+        b.SetTerrain(x, 5, kPlain);  // the enemy's shore
+    }
+    b.Put(1, {"Sailor", "S", 1, 3, 6, 5}, 4, 5);
+    b.Put(2, {"Shore", "H", 2, 3, 2, 2}, 14, 5);
+    b.Place(19, 4, 5);  // a boat
+    const strong::Model m = strong::ModelOf(b.w.g);
+    const strong::Position withBoat = strong::PositionOf(b.w.g);
+    const strong::ReachMaps reach(m, withBoat);
+    const strong::Evaluator ev(m, reach, strong::Opponent::Person);
+    strong::Position walkedAway = withBoat;
+    walkedAway.at.at(1) = strong::SquareIndex(3, 5);
+    strong::Position sailedOff = withBoat;
+    sailedOff.at.at(1) = strong::SquareIndex(6, 5);
+    sailedOff.at.at(19) = strong::SquareIndex(6, 5);
+    const double stranded = ev.weights().stranded * strong::UnitValue(b.Unit(1));
+    EXPECT_NEAR(ev.Evaluate(walkedAway, 2), ev.Evaluate(withBoat, 2) - stranded, 1.0);
+    EXPECT_GT(ev.Evaluate(sailedOff, 2), ev.Evaluate(walkedAway, 2));
 }
 
 }  // namespace

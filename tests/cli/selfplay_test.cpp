@@ -149,33 +149,47 @@ TEST(SelfplayGame, EveryScenarioPlaysWithinTheRules) {
     }
 }
 
-TEST(SelfplayGame, TheStrongOpponentKeepsTheRulesAndAsksNothing) {
-    struct Case {
-        ComputerStrength one, two;
-    };
-    const Case cases[] = {
-        {ComputerStrength::Strong, ComputerStrength::Strong},
-        {ComputerStrength::Strong, ComputerStrength::Classic},
-        {ComputerStrength::Classic, ComputerStrength::Strong},
-    };
-    for (const Case& c : cases) {
-        SelfplayOptions options;
-        options.passStalls = true;
-        options.turnLimit = 24;
-        options.strength = {ComputerStrength::Classic, c.one, c.two};
-        for (std::uint8_t scenario : {2, 7, 12}) {
-            const GameRecord r = PlaySelfplayGame(scenario, scenario, options);
-            const std::string where = "scenario " + std::to_string(scenario);
-            EXPECT_NE(r.end, GameEnd::Broken) << where << "\n" << r.detail;
-            EXPECT_NE(r.end, GameEnd::Stuck) << where << "\n" << r.detail;
-            EXPECT_EQ(r.unexpectedQuestions, 0) << where;
-            if (c.one == ComputerStrength::Strong && c.two == ComputerStrength::Strong) {
-                EXPECT_EQ(r.questions, 0) << where << ": the strong opponent asks nothing";
-                EXPECT_EQ(r.stalls[1] + r.stalls[2], 0) << where << ": nor stops";
-            }
+struct StrongPairing {
+    ComputerStrength one, two;
+    bool yes;  // the answer to every question
+};
+
+class StrongSelfplay : public ::testing::TestWithParam<StrongPairing> {};
+
+// The strong opponent asks only whether to attack and, against its own
+// kind, warns; whatever the person answers, the game goes on.
+TEST_P(StrongSelfplay, KeepsTheRulesWhateverTheAnswers) {
+    const StrongPairing c = GetParam();
+    SelfplayOptions options;
+    options.passStalls = true;
+    options.turnLimit = 60;
+    options.strength = {ComputerStrength::Classic, c.one, c.two};
+    options.answers.directAttack = c.yes;
+    options.answers.warning = c.yes;
+    for (std::uint8_t scenario : {2, 7, 12}) {
+        const GameRecord r = PlaySelfplayGame(scenario, scenario, options);
+        const std::string where = "scenario " + std::to_string(scenario);
+        EXPECT_NE(r.end, GameEnd::Broken) << where << "\n" << r.detail;
+        EXPECT_NE(r.end, GameEnd::Stuck) << where << "\n" << r.detail;
+        EXPECT_EQ(r.unexpectedQuestions, 0) << where;
+        if (c.one == ComputerStrength::Strong && c.two == ComputerStrength::Strong) {
+            EXPECT_EQ(r.stalls[1] + r.stalls[2], 0) << where << ": it never stops";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairings, StrongSelfplay,
+    ::testing::Values(StrongPairing{ComputerStrength::Strong, ComputerStrength::Strong, true},
+                      StrongPairing{ComputerStrength::Strong, ComputerStrength::Strong, false},
+                      StrongPairing{ComputerStrength::Strong, ComputerStrength::Classic, true},
+                      StrongPairing{ComputerStrength::Classic, ComputerStrength::Strong, true}),
+    [](const ::testing::TestParamInfo<StrongPairing>& info) {
+        const auto name = [](ComputerStrength s) {
+            return s == ComputerStrength::Strong ? std::string("Strong") : std::string("Classic");
+        };
+        return name(info.param.one) + name(info.param.two) + (info.param.yes ? "Yes" : "No");
+    });
 
 TEST(SelfplayGame, ALockedGameHasNoAttackLeftThatAsksNothing) {
     struct Case {
