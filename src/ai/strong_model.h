@@ -9,7 +9,9 @@ namespace qm::strong {
 
 // Who plays the other side, as far as the strong opponent must reckon with
 // it: a person may do anything, the classic opponent follows its own fixed
-// rule, the strong opponent never runs a move into a square.
+// rule, the strong opponent is reckoned with as if it never ran a move into
+// a square (it does only after a quiet spell, and counting on it then makes
+// two careful sides more careful still).
 enum class Opponent : std::uint8_t { Person, Classic, Strong };
 
 // A board square as one byte, x + 19 y, the TerrainMap's own numbering; 0 is

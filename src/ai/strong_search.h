@@ -22,8 +22,9 @@ struct StrongOptions {
     // where neither side would risk anything still comes to an end.
     double boldness = 0;
     // 0..1: how far it stops running from the other side's threats. Only
-    // against its own kind, which never runs a move into a square: there
-    // two careful sides could chase each other round the board for ever.
+    // against its own kind, which it reckons with as never running a move
+    // into a square: there two careful sides could chase each other round
+    // the board for ever.
     double fearlessness = 0;
     // Positions this side has already brought about lately: going back to
     // one costs a little, so that two sides answering each other the same
