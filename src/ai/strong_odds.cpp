@@ -24,6 +24,30 @@ bool Burnable(const GameState& g, std::uint8_t terrain) {
     return (terrain == kFortress && g.FortressName == "Duskrock") || terrain == kAbbey;
 }
 
+// The verdict once both squares are summed: the terrain, the warning, then
+// burning or the roll.
+AttackForecast Decide(const GameState& g, Square from, Square to, bool direct, std::uint8_t attack,
+                      std::uint8_t defense) {
+    AttackForecast f;
+    f.attack = TerrainAttackModifier(g, from, false, direct, attack, 0).attack;
+    const TerrainModifier target = TerrainAttackModifier(g, to, true, direct, 0, defense);
+    if (!target.allowed) {
+        return f;
+    }
+    f.defense = target.defense;
+    f.threshold = std::max(f.attack - f.defense, 0) / kThresholdDivisor;
+    if (f.attack <= f.defense + kWarningMargin) {
+        f.verdict = AttackVerdict::Asks;
+        return f;
+    }
+    // Only the fortress burns from a move: the abbey is rolled for.
+    const std::uint8_t terrain = g.TerrainAt(to.x, to.y);
+    const bool burns =
+        direct ? terrain == kFortress && g.FortressName == "Duskrock" : Burnable(g, terrain);
+    f.verdict = burns ? AttackVerdict::Burns : AttackVerdict::Rolls;
+    return f;
+}
+
 }  // namespace
 
 RollOdds OddsOfThreshold(int threshold) {
@@ -35,67 +59,38 @@ RollOdds OddsOfThreshold(int threshold) {
 }
 
 AttackForecast ForecastAttack(const GameState& g, Square from, Square to) {
-    AttackForecast f;
     const SquareOccupants attackers = LocationOfPeople(g, from.x, from.y);
     const UnitSums attackSums = SumUnits(g, attackers.entries);
     if (attackers.count == 0 || attackSums.Attack == 0) {
-        return f;
+        return {};
     }
     if (std::abs(from.x - to.x) + std::abs(from.y - to.y) != 1) {
-        return f;
+        return {};
     }
     const std::uint8_t terrain = g.TerrainAt(to.x, to.y);
     const SquareOccupants defenders = LocationOfPeople(g, to.x, to.y);
     const UnitSums defenseSums = SumUnits(g, defenders.entries);
     if (!IsBuilding(terrain) && (defenders.count == 0 || defenseSums.Attack == 0)) {
-        return f;
+        return {};
     }
-    f.attack = TerrainAttackModifier(g, from, false, false, attackSums.Attack, 0).attack;
-    const TerrainModifier target =
-        TerrainAttackModifier(g, to, true, false, 0, defenseSums.Defense);
-    if (!target.allowed) {
-        return f;
-    }
-    f.defense = target.defense;
-    f.threshold = std::max(f.attack - f.defense, 0) / kThresholdDivisor;
-    if (f.attack <= f.defense + kWarningMargin) {
-        f.verdict = AttackVerdict::Asks;
-        return f;
-    }
-    f.verdict = Burnable(g, terrain) ? AttackVerdict::Burns : AttackVerdict::Rolls;
-    return f;
+    return Decide(g, from, to, false, attackSums.Attack, defenseSums.Defense);
 }
 
 AttackForecast ForecastDirectAttack(const GameState& g, const std::vector<std::uint8_t>& attackers,
                                     Square at, Square to) {
-    AttackForecast f;
     const std::uint8_t terrain = g.TerrainAt(to.x, to.y);
     if (std::abs(at.x - to.x) + std::abs(at.y - to.y) != 1 || terrain >= kTerrainCount ||
         !g.TerrainRules.at(terrain).DirectAttack) {
-        return f;
+        return {};
     }
     const UnitSums attackSums = SumUnits(g, attackers);
     const SquareOccupants defenders = LocationOfPeople(g, to.x, to.y);
     const UnitSums defenseSums = SumUnits(g, defenders.entries);
     // Squares without attack units neither attack nor are attacked.
     if (attackSums.Attack == 0 || (!IsBuilding(terrain) && defenseSums.Attack == 0)) {
-        return f;
+        return {};
     }
-    f.attack = TerrainAttackModifier(g, at, false, true, attackSums.Attack, 0).attack;
-    const TerrainModifier target = TerrainAttackModifier(g, to, true, true, 0, defenseSums.Defense);
-    if (!target.allowed) {
-        return f;
-    }
-    f.defense = target.defense;
-    f.threshold = std::max(f.attack - f.defense, 0) / kThresholdDivisor;
-    if (f.attack <= f.defense + kWarningMargin) {
-        f.verdict = AttackVerdict::Asks;
-        return f;
-    }
-    // Only the fortress burns from a move: the abbey is rolled for.
-    const bool burns = terrain == kFortress && g.FortressName == "Duskrock";
-    f.verdict = burns ? AttackVerdict::Burns : AttackVerdict::Rolls;
-    return f;
+    return Decide(g, at, to, true, attackSums.Attack, defenseSums.Defense);
 }
 
 }  // namespace qm
