@@ -356,4 +356,11 @@ void DropStrongPlan(BoardWindow& w) {
     EndPlan(w);
 }
 
+void ForgetStrongGame(BoardWindow& w) {
+    EndPlan(w);
+    const auto strengths = w.strong.sideStrength;
+    w.strong = StrongOpponent{};
+    w.strong.sideStrength = strengths;
+}
+
 }  // namespace qm

@@ -32,4 +32,9 @@ int StrongCasualtyBox(BoardWindow& w);
 // Forgets the plan in progress.
 void DropStrongPlan(BoardWindow& w);
 
+// Forgets the plan and all the strong opponent remembers of the game: its
+// quiet turns, its passes and the positions it brought about. The strength
+// chosen for each side stays.
+void ForgetStrongGame(BoardWindow& w);
+
 }  // namespace qm

@@ -147,7 +147,7 @@ std::uint8_t ChooseDeadAnimal(BoardWindow& w, std::uint8_t x, std::uint8_t y) {
 
 void DropComputerPlan(BoardWindow& w) {
     w.plan = ComputerPlan{};
-    DropStrongPlan(w);
+    ForgetStrongGame(w);
     w.v.shpHighlight.visible = false;
 }
 

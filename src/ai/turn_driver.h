@@ -24,7 +24,8 @@ void ClickSquare(BoardWindow& w, int x, int y);
 // The box the computer ticks when it must give up a character.
 std::uint8_t ChooseDeadAnimal(BoardWindow& w, std::uint8_t x, std::uint8_t y);
 
-// Forgets any plan in progress; a game being opened starts without one.
+// Forgets any plan in progress and what the strong opponent remembers of
+// the game; a game being opened starts without either.
 void DropComputerPlan(BoardWindow& w);
 
 }  // namespace qm

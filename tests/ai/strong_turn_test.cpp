@@ -237,5 +237,20 @@ TEST_F(StrongTurn, EndsTheTurnWhenTheBoardDoesNotAnswerAsPlanned) {
     EXPECT_FALSE(YesNoAsked());
 }
 
+TEST_F(StrongTurn, OpeningAGameForgetsWhatTheLastGameTaughtIt) {
+    b.w.strong.sideStrength[2] = ComputerStrength::Strong;
+    b.w.strong.quietTurns = {0, 45, 45};
+    b.w.strong.turnsWithoutWinnable = {0, 30, 30};
+    b.w.strong.positionsMade[1] = {1, 2, 3};
+    b.dialogs.answers.push_back(Answer::Cancel);  // there is no game file to load
+    OpenGame(b.w);
+    const StrongOptions o = StrongOptionsFor(b.w);
+    EXPECT_EQ(o.boldness, 0.0) << "a new game starts quiet";
+    EXPECT_FALSE(o.lastChance);
+    EXPECT_FALSE(o.questions.directAttacks);
+    EXPECT_TRUE(o.seen.empty());
+    EXPECT_EQ(b.w.strong.sideStrength[2], ComputerStrength::Strong) << "the strength stays";
+}
+
 }  // namespace
 }  // namespace qm
