@@ -45,6 +45,11 @@ struct StrongOpponent {
     // on the board when it last looked.
     std::array<int, 3> quietTurns{};
     std::array<int, 3> unitsSeen{};
+    bool warns = false;  // the plan's attack asks "Not Enough Attack Units"
+    // Per side: the person at the screen said No to a direct attack, or to
+    // an attack that cannot be won; it asks that no more in this game.
+    std::array<bool, 3> directDeclined{};
+    std::array<bool, 3> warningDeclined{};
     // Per side: its turns in a row in which it had no attack that could be won.
     std::array<int, 3> turnsWithoutWinnable{};
     // Per side: the positions its last moves led to, newest last.

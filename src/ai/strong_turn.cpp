@@ -71,9 +71,13 @@ void AfterAttack(BoardWindow& w) {
 }
 
 // Whatever the answer and the roll, the move ends with Done Moving, or with
-// the casualty choice, which ends it too.
+// the casualty choice, which ends it too. A roll ends the move, so a move
+// still open there was declined.
 void AfterDirectAttack(BoardWindow& w) {
     if (!w.casualty.open) {
+        if (w.g.MoveMode && !w.g.Move.MoveBlocked) {
+            w.strong.directDeclined.at(w.strong.side) = true;
+        }
         return;
     }
     StrongOpponent& s = w.strong;
@@ -121,7 +125,9 @@ bool Perform(BoardWindow& w, const StrongStep& s) {
         case Kind::ClickTarget:
             ClickSquare(w, s.square.x, s.square.y);
             if (g.AttackMode && !w.casualty.open) {
-                return false;  // refused or asked about: nothing was decided
+                // Refused or declined: nothing was decided.
+                w.strong.warningDeclined.at(w.strong.side) |= w.strong.warns;
+                return false;
             }
             AfterAttack(w);
             return true;
@@ -270,6 +276,7 @@ void StartStrongPlan(BoardWindow& w, const StrongAction& a) {
     s.recovering = false;
     s.recoverySteps = 0;
     s.active = true;
+    s.warns = a.kind == StrongActionKind::Attack && a.forecast.verdict == AttackVerdict::Asks;
     if (a.kind == StrongActionKind::Pass) {
         ++s.passes.at(s.side);
     }
@@ -288,7 +295,7 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     const std::uint8_t other = side == 1 ? 2 : 1;
     const int quiet = w.strong.quietTurns.at(side);
     o.boldness = BoldnessAfter(quiet);
-    o.questions.directAttacks = DirectAttacksAfter(quiet);
+    o.questions.directAttacks = DirectAttacksAfter(quiet) && !w.strong.directDeclined.at(side);
     o.seen = w.strong.positionsMade.at(side);
     if (w.g.ComputerPlays.at(other)) {
         o.opponent = StrengthOfSide(w, other) == ComputerStrength::Strong
@@ -299,7 +306,8 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
         o.fearlessness = FearlessnessAfter(quiet);
         o.deadlock = DeadlockAfter(w.strong.turnsWithoutWinnable.at(side));
         o.lastChance = LastChanceAfter(quiet);
-        o.questions.warnedAttacks = o.deadlock > 0 || o.lastChance;
+        o.questions.warnedAttacks =
+            (o.deadlock > 0 || o.lastChance) && !w.strong.warningDeclined.at(side);
     }
     if (o.opponent == strong::Opponent::Classic) {
         // Its answer is known exactly and found fast: look at more moves.

@@ -206,6 +206,10 @@ TEST(StrongDirectTurn, EndsTheMoveWhateverTheAnswerAndTheRoll) {
         EXPECT_FALSE(b.w.strong.active) << c.what;
         EXPECT_FALSE(b.w.casualty.open) << c.what;
         EXPECT_FALSE(b.w.g.MoveMode || b.w.g.AttackMode) << c.what;
+        t.b.w.strong.quietTurns[1] = 20;
+        t.b.w.g.CurrentSide = 1;
+        EXPECT_EQ(StrongOptionsFor(t.b.w).questions.directAttacks, c.answer == Answer::Yes)
+            << c.what << ": once told No, it asks no more";
     }
 }
 

@@ -252,5 +252,42 @@ TEST_F(StrongTurn, OpeningAGameForgetsWhatTheLastGameTaughtIt) {
     EXPECT_EQ(b.w.strong.sideStrength[2], ComputerStrength::Strong) << "the strength stays";
 }
 
+// An attack that cannot be won, which against its own kind it makes to
+// break a deadlock: the warning is the person's to answer.
+TEST_F(StrongTurn, AWarnedAttackGoesOnOrStopsAsThePersonSays) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        test::CraftedBoard board;
+        board.w.g.ComputerPlays = {false, true, true};
+        board.Press("mnuStrengthStrong");
+        board.KeepBothSidesAlive();
+        board.Put(1, {"Wall", "W", 1, 3, 6, 9}, 8, 5);
+        board.Put(2, {"Spare", "S", 1, 3, 1, 1}, 8, 5);
+        board.Put(3, {"Rock", "R", 2, 3, 6, 9}, 9, 5);
+        board.Redraw();
+        board.w.strong.turnsWithoutWinnable[1] = 20;
+        ASSERT_TRUE(StrongOptionsFor(board.w).questions.warnedAttacks);
+        StrongAction a;
+        a.kind = StrongActionKind::Attack;
+        a.from = {8, 5};
+        a.target = {9, 5};
+        a.forecast = ForecastAttack(board.w.g, a.from, a.target);
+        ASSERT_EQ(a.forecast.verdict, AttackVerdict::Asks);
+        board.dialogs.answers = {answer};
+        board.QueueFaces({5});
+        StartStrongPlan(board.w, a);
+        board.w.v.tmrAI.enabled = true;
+        for (int ticks = 0; board.w.g.CurrentSide == 1 && ticks < 20; ++ticks) {
+            TimerTick(board.w);
+        }
+        const bool yes = answer == Answer::Yes;
+        EXPECT_EQ(board.w.g.CurrentSide, 2) << "the turn was handed on";
+        EXPECT_EQ(board.Unit(2).X, yes ? 0 : 8) << "the weakest gives up its life";
+        EXPECT_EQ(board.Unit(1).X, 8);
+        board.w.g.CurrentSide = 1;
+        EXPECT_EQ(StrongOptionsFor(board.w).questions.warnedAttacks, yes)
+            << "once told No, it asks no more";
+    }
+}
+
 }  // namespace
 }  // namespace qm
