@@ -38,13 +38,10 @@ inline std::vector<StrongPosition> StrongGamePositions(std::uint8_t id, std::uin
     cli::SelfplayDialogs dialogs({});
     QueuedRandom random(seed);
     random.FixSeed(seed);
-    cli::NoSettings settings;
-    cli::NoPlatform platform;
-    cli::NoHelp help;
-    cli::NoFileTypes fileTypes;
+    QuietPorts quiet = cli::SelfplayQuietPorts();
     cli::SelfplayProgram program;
     BoardWindow w;
-    w.ports = {&dialogs, &random, &settings, &platform, &help, &fileTypes, &program};
+    w.ports = {&dialogs, &random, &quiet, &quiet, &quiet, &quiet, &program};
     w.strong.sideStrength[1] = ComputerStrength::Strong;
     w.strong.sideStrength[2] = classic2 ? ComputerStrength::Classic : ComputerStrength::Strong;
     GameState& g = w.g;

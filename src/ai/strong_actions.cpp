@@ -71,11 +71,6 @@ SquareNeighbours NeighboursOf(Square s) {
     return n;
 }
 
-bool Burnable(const GameState& g, Square s) {
-    const std::uint8_t terrain = g.TerrainAt(s.x, s.y);
-    return terrain == kAbbey || (terrain == kFortress && g.FortressName == "Duskrock");
-}
-
 bool Wanted(const GameState& g, const AttackForecast& f, Square to, bool warned) {
     switch (f.verdict) {
         case AttackVerdict::Burns:
@@ -83,7 +78,7 @@ bool Wanted(const GameState& g, const AttackForecast& f, Square to, bool warned)
         case AttackVerdict::Rolls:
             return HoldsEnemy(g, to);
         case AttackVerdict::Asks:
-            return warned && HoldsEnemy(g, to) && !Burnable(g, to);
+            return warned && HoldsEnemy(g, to) && !Burnable(g, g.TerrainAt(to.x, to.y));
         case AttackVerdict::Refused:
             return false;
     }

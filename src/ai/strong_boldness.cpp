@@ -50,6 +50,19 @@ bool Behind(const strong::Model& m, const strong::Position& p) {
     return mine < theirs || (mine == theirs && m.me == 2);
 }
 
+// An attack that the die decides.
+bool Rolled(const StrongAction& a) {
+    const bool attack =
+        a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
+    return attack && (a.forecast.verdict == AttackVerdict::Rolls ||
+                      a.forecast.verdict == AttackVerdict::Asks);
+}
+
+// One that can only tie or lose.
+bool CannotWin(const StrongAction& a) {
+    return Rolled(a) && a.forecast.threshold <= 1;
+}
+
 }  // namespace
 
 double FearlessnessAfter(int quietTurns) {
@@ -85,19 +98,6 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     w.ourDirectAttacks = o.questions.directAttacks;
     w.support = kSupport * o.boldness;
     return w;
-}
-
-bool Rolled(const StrongAction& a) {
-    const bool attack =
-        a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
-    return attack && (a.forecast.verdict == AttackVerdict::Rolls ||
-                      a.forecast.verdict == AttackVerdict::Asks);
-}
-
-bool CannotWin(const StrongAction& a) {
-    const bool rolled =
-        a.forecast.verdict == AttackVerdict::Rolls || a.forecast.verdict == AttackVerdict::Asks;
-    return a.kind == StrongActionKind::Attack && rolled && a.forecast.threshold <= 1;
 }
 
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {

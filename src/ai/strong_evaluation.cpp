@@ -177,10 +177,17 @@ double Evaluator::OurDirectThreat(const Position& p, const Groups& gs, const Gro
     }
     const AttackOdds a = Odds(gs, from, target, target.defense + e->directDefenseBonus, true);
     const std::uint16_t nextTo = reach_.OursToNextTo(target.square, from.boat, from.square);
-    if (!a.made || nextTo == kUnreachable) {
+    const std::uint16_t cost =
+        nextTo == kUnreachable ? kUnreachable : static_cast<std::uint16_t>(nextTo + e->moveCost);
+    return MoveAndAttack(a, cost, from.mobility, before);
+}
+
+double Evaluator::MoveAndAttack(const AttackOdds& a, std::uint16_t cost, int mobility,
+                                int before) const {
+    if (!a.made || cost == kUnreachable || mobility <= 0) {
         return 0;
     }
-    const double moves = static_cast<double>(nextTo + e->moveCost) / from.mobility;
+    const double moves = static_cast<double>(cost) / mobility;
     const double actions = std::max(1.0, std::ceil(moves)) + kShorterWay * moves;
     return Discounted(a.gain, before + actions);
 }
@@ -209,13 +216,8 @@ double Evaluator::DirectThreat(const Position& p, const Groups& gs, const Group&
         mobility = from.characterMobility;
     }
     const AttackOdds a = Odds(gs, from, target, target.defense + e->directDefenseBonus, false);
-    const std::uint16_t cost = reach_.TheirsInto(from.square, from.boat, target.square);
-    if (!a.made || cost == kUnreachable || mobility <= 0) {
-        return 0;
-    }
-    const double moves = static_cast<double>(cost) / mobility;
-    const double actions = std::max(1.0, std::ceil(moves)) + kShorterWay * moves;
-    return Discounted(a.gain, before + actions);
+    return MoveAndAttack(a, reach_.TheirsInto(from.square, from.boat, target.square), mobility,
+                         before);
 }
 
 bool Evaluator::ThreatenedAt(const Position& p, const Groups& gs, const Group& target,

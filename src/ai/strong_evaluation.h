@@ -96,6 +96,9 @@ class Evaluator {
     // What a move of ours from `from` running into `target` would be worth.
     double OurDirectThreat(const Position& p, const Groups& gs, const Group& from,
                            const Group& target, int before) const;
+    // An attack at the end of a move that costs `cost`, discounted by the
+    // actions it takes.
+    double MoveAndAttack(const AttackOdds& a, std::uint16_t cost, int mobility, int before) const;
     // What a move of `from` running into `target` would be worth to them.
     double DirectThreat(const Position& p, const Groups& gs, const Group& from, const Group& target,
                         int before) const;

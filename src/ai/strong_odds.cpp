@@ -20,10 +20,6 @@ bool IsBuilding(std::uint8_t terrain) {
     return terrain == kFortress || terrain == kAbbey;
 }
 
-bool Burnable(const GameState& g, std::uint8_t terrain) {
-    return (terrain == kFortress && g.FortressName == "Duskrock") || terrain == kAbbey;
-}
-
 // The verdict once both squares are summed: the terrain, the warning, then
 // burning or the roll.
 AttackForecast Decide(const GameState& g, Square from, Square to, bool direct, std::uint8_t attack,
@@ -49,6 +45,10 @@ AttackForecast Decide(const GameState& g, Square from, Square to, bool direct, s
 }
 
 }  // namespace
+
+bool Burnable(const GameState& g, std::uint8_t terrain) {
+    return (terrain == kFortress && g.FortressName == "Duskrock") || terrain == kAbbey;
+}
 
 RollOdds OddsOfThreshold(int threshold) {
     RollOdds odds;

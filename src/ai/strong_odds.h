@@ -35,6 +35,10 @@ struct AttackForecast {
     int threshold = 0;         // WinBelow, for Rolls and Asks
 };
 
+// Whether an attack begun with the Attack button burns a building of this
+// terrain instead of rolling: Duskrock and the abbey.
+bool Burnable(const GameState& g, std::uint8_t terrain);
+
 // The attack of the square `from` on the square `to`, as clicking both in
 // attack mode would decide it.
 AttackForecast ForecastAttack(const GameState& g, Square from, Square to);

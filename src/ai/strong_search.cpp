@@ -21,8 +21,8 @@ using strong::Sq;
 
 constexpr double kBetterThanPassing = 0.01;
 constexpr double kSeenAgain = 2.0;
-// What the question a direct attack raises costs it against an attack that
-// raises none.
+// What the question a direct or warned attack raises costs it against an
+// attack that raises none.
 constexpr double kAsksQuestion = 0.5;
 
 bool Adjacent(Sq a, Sq b) {

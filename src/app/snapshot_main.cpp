@@ -7,6 +7,7 @@
 
 #include "board/board_input.h"
 #include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
 #include "platform/qt_platform.h"
 #include "scenarios/scenario_catalogue.h"
 #include "ui/game_form.h"
@@ -60,18 +61,6 @@ class Answering : public qm::Dialogs {
     }
     std::optional<std::string> AskOpenFile(const qm::FileDialogRequest& r) override {
         return AskText(r.title, r.title, "");
-    }
-};
-
-class NoSettings : public qm::SettingsStore {
-  public:
-    std::optional<std::string> Read(const std::string&, const std::string&,
-                                    const std::string&) override {
-        return std::nullopt;
-    }
-    bool Write(const std::string&, const std::string&, const std::string&,
-               const std::string&) override {
-        return true;
     }
 };
 
@@ -179,7 +168,7 @@ int main(int argc, char** argv) {
     }
     Answering dialogs;
     qm::QueuedRandom random(1);
-    NoSettings settings;
+    qm::QuietPorts settings;  // nothing stored
     qm::platform::QtPlatform platform;
     Quiet quiet;
     qm::BoardWindow w;

@@ -14,19 +14,16 @@ namespace {
 // One board window with every port it needs, playing both sides.
 struct SelfplayBoard {
     explicit SelfplayBoard(const SelfplayOptions& options, std::uint64_t seed)
-        : dialogs(options.answers), random(seed) {
+        : dialogs(options.answers), random(seed), quiet(SelfplayQuietPorts()) {
         random.FixSeed(seed);
-        w.ports = {&dialogs, &random, &settings, &platform, &help, &fileTypes, &program};
+        w.ports = {&dialogs, &random, &quiet, &quiet, &quiet, &quiet, &program};
         for (std::uint8_t side = 1; side <= 2; ++side) {
             w.strong.sideStrength.at(side) = options.strength.at(side);
         }
     }
     SelfplayDialogs dialogs;
     QueuedRandom random;
-    NoSettings settings;
-    NoPlatform platform;
-    NoHelp help;
-    NoFileTypes fileTypes;
+    QuietPorts quiet;
     SelfplayProgram program;
     BoardWindow w;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_window.h"
+#include "core/ports/quiet_ports.h"
 
 namespace qm::cli {
 
@@ -45,35 +46,14 @@ class SelfplayProgram : public ProgramControl {
     bool ended = false;
 };
 
-class NoSettings : public SettingsStore {
-  public:
-    std::optional<std::string> Read(const std::string&, const std::string&,
-                                    const std::string&) override {
-        return std::nullopt;
-    }
-    bool Write(const std::string&, const std::string&, const std::string&,
-               const std::string&) override {
-        return false;
-    }
-};
-
-class NoPlatform : public Platform {
-  public:
-    std::string LoginName() override { return "selfplay"; }
-    std::string ProgramFolder() override { return ""; }
-    std::string UserDataFolder() override { return ""; }
-    bool IsFolderWritable(const std::string&) override { return false; }
-};
-
-class NoHelp : public HelpViewer {
-  public:
-    void ShowHelpPage(const std::string&) override {}
-};
-
-class NoFileTypes : public FileTypeRegistry {
-  public:
-    bool IsFileTypeRegistered() override { return false; }
-    StepResult RegisterStep(Step) override { return StepResult{false, false}; }
-};
+// The rest of a selfplay board's ports: nothing stored, no folder to save in.
+inline QuietPorts SelfplayQuietPorts() {
+    QuietPorts q;
+    q.writesSucceed = false;
+    q.folder = "";
+    q.foldersWritable = false;
+    q.login = "selfplay";
+    return q;
+}
 
 }  // namespace qm::cli

@@ -131,7 +131,12 @@ FormInput PressDefaultButton(Launcher& l) {
     return RunEvent(l, [&] { handler(l); });
 }
 
-FormInput ClickListEntry(Launcher& l, std::string_view list, int entry) {
+namespace {
+
+// A click on an entry of a list, as far as a person could make it: the
+// list must be there, usable and hold the entry.
+template <typename Handler>
+FormInput OnListEntry(Launcher& l, std::string_view list, int entry, Handler handler) {
     FormControl* control = List(l, list);
     if (control == nullptr) {
         return FormInput::Unknown;
@@ -142,25 +147,21 @@ FormInput ClickListEntry(Launcher& l, std::string_view list, int entry) {
     if (!control->Usable() || !HasEntry(*control, entry)) {
         return FormInput::Refused;
     }
-    return RunEvent(l, [&] {
+    return RunEvent(l, [&] { handler(*control); });
+}
+
+}  // namespace
+
+FormInput ClickListEntry(Launcher& l, std::string_view list, int entry) {
+    return OnListEntry(l, list, entry, [&](FormControl&) {
         MoveFocus(l, list);
         ListClick(l, list, entry);
     });
 }
 
 FormInput DoubleClickListEntry(Launcher& l, std::string_view list, int entry) {
-    FormControl* control = List(l, list);
-    if (control == nullptr) {
-        return FormInput::Unknown;
-    }
-    if (l.closed) {
-        return FormInput::Closed;
-    }
-    if (!control->Usable() || !HasEntry(*control, entry)) {
-        return FormInput::Refused;
-    }
-    return RunEvent(l, [&] {
-        if (control->selected != entry) {
+    return OnListEntry(l, list, entry, [&](FormControl& control) {
+        if (control.selected != entry) {
             MoveFocus(l, list);
             ListClick(l, list, entry);
         }

@@ -12,8 +12,9 @@
 
 namespace qm {
 
-// Ports for a board window that nobody watches (benchmarks, fuzzing): every
-// question gets the answer set here, nothing is stored, nothing is shown.
+// Ports for a board window that nobody watches (benchmarks, fuzzing,
+// computer-against-computer games): every question gets the answer set
+// here, nothing is stored, nothing is shown.
 class QuietPorts : public Dialogs,
                    public SettingsStore,
                    public Platform,
@@ -25,6 +26,8 @@ class QuietPorts : public Dialogs,
     Answer retryCancelAnswer = Answer::Cancel;
     bool writesSucceed = true;
     std::string folder = "/tmp";
+    bool foldersWritable = true;
+    std::string login = "quiet";
     int retryCancelAsked = 0;
 
     Answer ShowMessage(const MessageRequest& request) override {
@@ -57,10 +60,10 @@ class QuietPorts : public Dialogs,
                const std::string&) override {
         return writesSucceed;
     }
-    std::string LoginName() override { return "quiet"; }
+    std::string LoginName() override { return login; }
     std::string ProgramFolder() override { return folder; }
     std::string UserDataFolder() override { return folder; }
-    bool IsFolderWritable(const std::string&) override { return true; }
+    bool IsFolderWritable(const std::string&) override { return foldersWritable; }
     bool IsFileTypeRegistered() override { return false; }
     StepResult RegisterStep(Step) override { return {}; }
     void EndProgram() override {}
