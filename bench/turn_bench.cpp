@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
 #include "rules/attack_mode.h"
 #include "rules/move_mode.h"

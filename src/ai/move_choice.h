@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "core/game_state.h"
 
 namespace qm {

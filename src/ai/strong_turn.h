@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ai/strong_search.h"
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm {
 

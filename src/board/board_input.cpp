@@ -3,12 +3,12 @@
 #include <functional>
 #include <map>
 
-#include "ai/computer_strength.h"
 #include "ai/turn_driver.h"
 #include "board/about_commands.h"
 #include "board/file_type_commands.h"
 #include "board/greeting.h"
 #include "board/lifecycle.h"
+#include "board/strength_commands.h"
 #include "rules/attack_mode.h"
 #include "rules/details_mode.h"
 #include "rules/move_mode.h"

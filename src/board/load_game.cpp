@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "ai/computer_strength.h"
 #include "board/game_files.h"
 #include "board/lifecycle.h"
+#include "board/strength_commands.h"
 #include "board/window_caption.h"
 #include "files/game_file_reader.h"
 #include "files/windows_1252.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "cli/cli_ports.h"
 #include "cli/commands.h"
 #include "core/ports/queued_random.h"

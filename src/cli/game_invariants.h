@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm::cli {
 

@@ -1,7 +1,7 @@
 #include <charconv>
 #include <iomanip>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "cli/commands.h"
 #include "cli/state_json.h"
 #include "scenarios/scenario_catalogue.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ai/computer_strength.h"
+#include "board_state/computer_strength.h"
 #include "cli/selfplay_ports.h"
 
 namespace qm::cli {

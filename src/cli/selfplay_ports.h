@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "core/ports/quiet_ports.h"
 
 namespace qm::cli {

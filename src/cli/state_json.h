@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "core/game_state.h"
 
 namespace qm {

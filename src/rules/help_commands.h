@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm {
 

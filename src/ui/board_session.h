@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
 #include "platform/process_runner.h"
 #include "platform/qt_desktop.h"

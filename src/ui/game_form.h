@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "board/board_input.h"
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "ui/board_menus.h"
 
 class QAction;

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
 
 namespace qm::test {

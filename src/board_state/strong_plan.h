@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ai/computer_strength.h"
+#include "board_state/computer_strength.h"
 #include "core/game_state.h"
 
 namespace qm {

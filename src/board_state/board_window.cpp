@@ -1,4 +1,4 @@
-#include "board/board_window.h"
+#include "board_state/board_window.h"
 
 namespace qm {
 

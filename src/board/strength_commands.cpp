@@ -1,6 +1,5 @@
-#include "ai/computer_strength.h"
+#include "board/strength_commands.h"
 
-#include "board/board_window.h"
 #include "files/user_settings.h"
 
 namespace qm {
@@ -43,19 +42,6 @@ void mnuStrengthClassic_Click(BoardWindow& w) {
 
 void mnuStrengthStrong_Click(BoardWindow& w) {
     SaveStrengthOption(w, ComputerStrength::Strong);
-}
-
-ComputerStrength ChosenStrength(const BoardWindow& w) {
-    return w.v.mnuStrengthStrong.checked ? ComputerStrength::Strong : ComputerStrength::Classic;
-}
-
-ComputerStrength StrengthOfSide(const BoardWindow& w, std::uint8_t side) {
-    if (side == 1 || side == 2) {
-        if (const auto& set = w.strong.sideStrength.at(side)) {
-            return *set;
-        }
-    }
-    return ChosenStrength(w);
 }
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-#include "ai/computer_strength.h"
+#include "board/strength_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/computer_plan.h"
-#include "ai/strong_plan.h"
+#include "board_state/computer_plan.h"
+#include "board_state/strong_plan.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
 #include "core/ports/desktop.h"
