@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/display_presence.h"
-#include "platform/qt_help_viewer.h"
 #include "startup/command_check.h"
 #include "ui/desktop_program.h"
+#include "ui/qt_help_viewer.h"
 
 // quillmark [GAME.qmk]: the start-up with its display check, then the
 // launcher, or the game named on the command line.
@@ -27,7 +27,7 @@ int Inform(int argc, char** argv, const std::string& option) {
         return 0;
     }
     QCoreApplication app(argc, argv);
-    const QString help = qm::platform::FindHelpCollection();
+    const QString help = qm::ui::FindHelpCollection();
     std::fputs(kUsage, stdout);
     if (QFileInfo(help).isReadable()) {
         std::printf("Help pages: %s\n", qPrintable(help));

@@ -6,13 +6,10 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 
 namespace qm::platform {
 namespace {
-
-using ui::FromQ;
-using ui::ToQ;
 
 QString PlainLines(const std::string& text) {
     QString lines = ToQ(text);

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <vector>
 
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 
 namespace qm::platform {
 
@@ -21,19 +21,19 @@ std::string QtPlatform::LoginName() {
         found != nullptr && found->pw_name != nullptr) {
         return found->pw_name;
     }
-    return ui::FromQ(qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME")));
+    return FromQ(qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME")));
 }
 
 std::string QtPlatform::ProgramFolder() {
-    return ui::FromQ(QCoreApplication::applicationDirPath());
+    return FromQ(QCoreApplication::applicationDirPath());
 }
 
 std::string QtPlatform::UserDataFolder() {
-    return ui::FromQ(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return FromQ(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 bool QtPlatform::IsFolderWritable(const std::string& folder) {
-    const QFileInfo info(ui::ToQ(folder));
+    const QFileInfo info(ToQ(folder));
     return info.isDir() && info.isWritable();
 }
 

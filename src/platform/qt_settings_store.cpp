@@ -3,12 +3,10 @@
 #include <QSettings>
 #include <memory>
 
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 
 namespace qm::platform {
 namespace {
-
-using ui::ToQ;
 
 std::unique_ptr<QSettings> Open(const QString& folder, const std::string& application) {
     if (folder.isEmpty()) {
@@ -41,7 +39,7 @@ std::optional<std::string> QtSettingsStore::Read(const std::string& application,
     if (settings->status() != QSettings::NoError || !value.isValid()) {
         return std::nullopt;
     }
-    return ui::FromQ(value.toString());
+    return FromQ(value.toString());
 }
 
 bool QtSettingsStore::Write(const std::string& application, const std::string& section,

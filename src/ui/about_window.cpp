@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "launcher/list_names.h"
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 #include "ui/quill_picture.h"
 
 #ifndef QM_VERSION

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <chrono>
 
+#include "platform/qt_text.h"
 #include "ui/game_form.h"
-#include "ui/qt_text.h"
 #include "ui/quill_picture.h"
 
 namespace qm::ui {

@@ -6,13 +6,13 @@
 #include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
 #include "platform/process_runner.h"
-#include "platform/qt_desktop.h"
 #include "platform/qt_dialogs.h"
-#include "platform/qt_help_viewer.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_program_control.h"
 #include "platform/qt_settings_store.h"
 #include "platform/xdg_file_types.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_help_viewer.h"
 
 namespace qm::ui {
 
@@ -45,10 +45,10 @@ class BoardSession {
     platform::QtDialogs dialogs_;
     platform::QtSettingsStore settings_;
     platform::QtPlatform platform_;
-    platform::QtHelpViewer help_;
+    QtHelpViewer help_;
     platform::XdgFileTypes fileTypes_;
     platform::QtProgramControl program_;
-    platform::QtDesktop desktop_;
+    QtDesktop desktop_;
     std::unique_ptr<GameForm> form_;
 };
 

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt_text.h"
 #include "ui/cell_text_layout.h"
-#include "ui/qt_text.h"
 
 namespace qm::ui {
 

@@ -5,8 +5,8 @@
 
 #include "platform/qt_dialogs.h"
 #include "platform/qt_display_settings.h"
-#include "platform/qt_help_viewer.h"
 #include "startup/startup_form.h"
+#include "ui/qt_help_viewer.h"
 #include "ui/qt_window_host.h"
 
 namespace qm::ui {
@@ -31,11 +31,11 @@ class DesktopProgram {
     QtWindowHost& host() { return host_; }
     StartupForm& startup() { return f_; }
     StartupWindow& startupWindow() { return *window_; }
-    platform::QtHelpViewer& help() { return help_; }
+    QtHelpViewer& help() { return help_; }
 
   private:
     platform::QtDisplaySettings realDisplay_;
-    platform::QtHelpViewer help_;
+    QtHelpViewer help_;
     platform::QtDialogs dialogs_;
     QtWindowHost host_;
     StartupForm f_;

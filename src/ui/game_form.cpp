@@ -12,10 +12,10 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/qt_text.h"
 #include "ui/board_menus.h"
 #include "ui/cell_widget.h"
 #include "ui/highlight_widget.h"
-#include "ui/qt_text.h"
 #include "ui/status_label.h"
 #include "ui/twips.h"
 

@@ -5,7 +5,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 #include "ui/quill_picture.h"
 
 namespace qm::ui {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "launcher/launcher_input.h"
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 
 namespace qm::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "core/terrain.h"
-#include "ui/qt_text.h"
+#include "platform/qt_text.h"
 
 namespace qm::ui {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt_text.h"
 #include "startup/startup_input.h"
 #include "ui/alert_picture.h"
-#include "ui/qt_text.h"
 
 namespace qm::ui {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "board_form_fixture.h"
+#include "platform/qt_text.h"
 #include "ui/highlight_widget.h"
-#include "ui/qt_text.h"
 
 namespace qm::ui::test {
 namespace {

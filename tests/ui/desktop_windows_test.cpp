@@ -9,8 +9,8 @@
 
 #include "board_form_fixture.h"
 #include "launcher/list_names.h"
-#include "platform/qt_desktop.h"
 #include "ui/about_window.h"
+#include "ui/qt_desktop.h"
 
 namespace qm::ui::test {
 namespace {
@@ -51,7 +51,7 @@ TEST(AboutWindow, ShowsNameVersionCreditsAndTheQuotedScenarios) {
 class AboutFromTheMenu : public BoardForm {
   protected:
     void SetUp() override {
-        desktop = std::make_unique<platform::QtDesktop>(runner, [this] { return form.get(); });
+        desktop = std::make_unique<ui::QtDesktop>(runner, [this] { return form.get(); });
         b.w.ports.desktop = desktop.get();
         desktop->onAboutClosed = [this] {
             form->Deliver([this] { return CloseAboutWindow(b.w); });
@@ -59,7 +59,7 @@ class AboutFromTheMenu : public BoardForm {
         Open();
     }
     Recorder runner;
-    std::unique_ptr<platform::QtDesktop> desktop;
+    std::unique_ptr<ui::QtDesktop> desktop;
 };
 
 TEST_F(AboutFromTheMenu, EntryIsDisabledUntilTheWindowCloses) {
@@ -80,7 +80,7 @@ TEST(MusicPlayer, GetsTheFileAsOneFileUrl) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     Recorder runner;
-    platform::QtDesktop desktop(runner, nullptr);
+    ui::QtDesktop desktop(runner, nullptr);
     EXPECT_TRUE(desktop.PlayMusic(tune.toStdString()));
     ASSERT_EQ(runner.started.size(), 1u);
     const QStringList& run = runner.started.front();
@@ -92,7 +92,7 @@ TEST(MusicPlayer, GetsTheFileAsOneFileUrl) {
 
 TEST(MusicPlayer, NoFileNoPlayer) {
     Recorder runner;
-    platform::QtDesktop desktop(runner, nullptr);
+    ui::QtDesktop desktop(runner, nullptr);
     EXPECT_FALSE(desktop.PlayMusic("/nonexistent/tune.ogg"));
     EXPECT_FALSE(desktop.PlayMusic(QDir::tempPath().toStdString()));
     EXPECT_TRUE(runner.started.empty());

@@ -9,9 +9,9 @@
 #include <QTextDocument>
 
 #include "board/file_type_commands.h"
-#include "platform/qt_help_viewer.h"
 #include "rules/help_commands.h"
 #include "scenarios/scenario_catalogue.h"
+#include "ui/qt_help_viewer.h"
 
 namespace qm::ui {
 namespace {
@@ -104,7 +104,7 @@ TEST(HelpFile, MissingFileIsSaidInTheWindow) {
 }
 
 TEST(HelpViewer, OneWindowServesEveryPage) {
-    platform::QtHelpViewer viewer(Collection());
+    ui::QtHelpViewer viewer(Collection());
     viewer.ShowHelpPage("GettingStarted.htm");
     HelpWindow* first = viewer.Window();
     ASSERT_NE(first, nullptr);

@@ -6,7 +6,7 @@
 
 #include "core/terrain.h"
 
-namespace qm::ui {
+namespace qm::platform {
 
 // The engine's texts are UTF-8.
 inline QString ToQ(const std::string& text) {
@@ -21,4 +21,11 @@ inline QColor ToColor(const Rgb& c) {
     return {c.r, c.g, c.b};
 }
 
+}  // namespace qm::platform
+
+// The windows above use the same conversions as their own.
+namespace qm::ui {
+using platform::FromQ;
+using platform::ToColor;
+using platform::ToQ;
 }  // namespace qm::ui

@@ -6,7 +6,7 @@
 #include "core/ports/help_viewer.h"
 #include "ui/help_window.h"
 
-namespace qm::platform {
+namespace qm::ui {
 
 // The help file beside the program ("quillmark.qhc" with its ".qch"), or
 // in the shared data folder of an installed program.
@@ -18,13 +18,13 @@ class QtHelpViewer : public HelpViewer {
     explicit QtHelpViewer(QString collection = FindHelpCollection());
     ~QtHelpViewer() override;
     void ShowHelpPage(const std::string& page) override;
-    ui::HelpWindow* Window() const { return window_; }
+    HelpWindow* Window() const { return window_; }
 
     static constexpr const char* kCollectionName = "quillmark.qhc";
 
   private:
     QString collection_;
-    QPointer<ui::HelpWindow> window_;
+    QPointer<HelpWindow> window_;
 };
 
-}  // namespace qm::platform
+}  // namespace qm::ui

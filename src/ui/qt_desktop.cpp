@@ -1,15 +1,15 @@
-#include "platform/qt_desktop.h"
+#include "ui/qt_desktop.h"
 
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/qt_text.h"
 #include "ui/about_window.h"
 #include "ui/author_window.h"
-#include "ui/qt_text.h"
 
-namespace qm::platform {
+namespace qm::ui {
 
-QtDesktop::QtDesktop(ProcessRunner& runner, std::function<QWidget*()> parent)
+QtDesktop::QtDesktop(platform::ProcessRunner& runner, std::function<QWidget*()> parent)
     : runner_(runner), parent_(std::move(parent)) {}
 
 QtDesktop::~QtDesktop() {
@@ -18,7 +18,7 @@ QtDesktop::~QtDesktop() {
 
 void QtDesktop::ShowAbout() {
     if (about_.isNull()) {
-        about_ = new ui::AboutWindow(parent_ ? parent_() : nullptr);
+        about_ = new AboutWindow(parent_ ? parent_() : nullptr);
         about_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(about_, &QDialog::finished, about_, [this] {
             if (onAboutClosed) {
@@ -32,13 +32,13 @@ void QtDesktop::ShowAbout() {
 }
 
 void QtDesktop::ShowAuthor() {
-    auto* author = new ui::AuthorWindow(parent_ ? parent_() : nullptr);
+    auto* author = new AuthorWindow(parent_ ? parent_() : nullptr);
     author->setAttribute(Qt::WA_DeleteOnClose);
     author->show();
 }
 
 bool QtDesktop::PlayMusic(const std::string& path) {
-    const QFileInfo file(ui::ToQ(path));
+    const QFileInfo file(ToQ(path));
     if (!file.isFile()) {
         return false;
     }
@@ -46,4 +46,4 @@ bool QtDesktop::PlayMusic(const std::string& path) {
                                  {QUrl::fromLocalFile(file.absoluteFilePath()).toString()});
 }
 
-}  // namespace qm::platform
+}  // namespace qm::ui

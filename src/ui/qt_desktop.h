@@ -7,12 +7,12 @@
 #include "platform/process_runner.h"
 #include "ui/about_window.h"
 
-namespace qm::platform {
+namespace qm::ui {
 
 // The about window, the greeting's author window and the media player.
 class QtDesktop : public Desktop {
   public:
-    QtDesktop(ProcessRunner& runner, std::function<QWidget*()> parent);
+    QtDesktop(platform::ProcessRunner& runner, std::function<QWidget*()> parent);
     ~QtDesktop() override;
 
     void ShowAbout() override;
@@ -22,12 +22,12 @@ class QtDesktop : public Desktop {
     bool PlayMusic(const std::string& path) override;
 
     std::function<void()> onAboutClosed;
-    ui::AboutWindow* About() const { return about_; }
+    AboutWindow* About() const { return about_; }
 
   private:
-    ProcessRunner& runner_;
+    platform::ProcessRunner& runner_;
     std::function<QWidget*()> parent_;
-    QPointer<ui::AboutWindow> about_;
+    QPointer<AboutWindow> about_;
 };
 
-}  // namespace qm::platform
+}  // namespace qm::ui

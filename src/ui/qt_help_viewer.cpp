@@ -1,4 +1,4 @@
-#include "platform/qt_help_viewer.h"
+#include "ui/qt_help_viewer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #define QM_DATA_FROM_BIN "../share/quillmark"
 #endif
 
-namespace qm::platform {
+namespace qm::ui {
 
 QString FindHelpCollection() {
     const QString folder = QCoreApplication::applicationDirPath();
@@ -29,9 +29,9 @@ QtHelpViewer::~QtHelpViewer() {
 
 void QtHelpViewer::ShowHelpPage(const std::string& page) {
     if (window_.isNull()) {
-        window_ = new ui::HelpWindow(collection_);
+        window_ = new HelpWindow(collection_);
     }
     window_->ShowPage(page);
 }
 
-}  // namespace qm::platform
+}  // namespace qm::ui
