@@ -9,7 +9,6 @@ namespace {
 void BM_SelfplayGame(benchmark::State& state) {
     const auto scenario = static_cast<std::uint8_t>(state.range(0));
     qm::cli::SelfplayOptions options;
-    options.passStalls = true;
     std::uint64_t seed = 1;
     long turns = 0;
     for (auto _ : state) {

@@ -85,7 +85,6 @@ BENCHMARK(BM_StrongDecision_SelfplayPositions)->Unit(benchmark::kMillisecond)->I
 void BM_StrongSelfplayGame(benchmark::State& state) {
     const auto scenario = static_cast<std::uint8_t>(state.range(0));
     qm::cli::SelfplayOptions options;
-    options.passStalls = true;
     options.turnLimit = 300;
     options.strength = {qm::ComputerStrength::Classic, qm::ComputerStrength::Strong,
                         qm::ComputerStrength::Strong};

@@ -6,6 +6,7 @@
 #include "ai/path_enumeration.h"
 #include "ai/ranking.h"
 #include "ai/turn_driver.h"
+#include "rules/movement.h"
 
 namespace qm {
 namespace {
@@ -204,6 +205,10 @@ void ChooseComputerMove(BoardWindow& w) {
         return;
     }
     Message(w, kNoGoodMove);
+    // Then the empty move a person makes to pass, so that the game goes on.
+    if (const auto from = FirstStartSquare(w.g)) {
+        StartComputerMove(w, from->x, from->y, {}, 0);
+    }
 }
 
 }  // namespace qm

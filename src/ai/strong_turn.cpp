@@ -149,17 +149,6 @@ bool Perform(BoardWindow& w, const StrongStep& s) {
     return false;
 }
 
-std::optional<Square> SquareToMoveFrom(const GameState& g) {
-    for (int u = 1; u <= kRosterSize; ++u) {
-        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
-        if (unit.Side == g.CurrentSide && IsBoardSquare(unit.X, unit.Y) &&
-            StartSquareCheck(g, unit.X, unit.Y) == StartVerdict::Accepted) {
-            return Square{unit.X, unit.Y};
-        }
-    }
-    return std::nullopt;
-}
-
 void TickOnly(BoardWindow& w, int keep) {
     for (int k = 1; k <= kItemBoxes; ++k) {
         if (Usable(ItemBox(w, k))) {
@@ -195,7 +184,7 @@ void Recover(BoardWindow& w) {
     } else if (w.v.cmdMove.caption == kDoneMovingCaption && (w.v.cmdMove.enabled || !g.MoveMode)) {
         cmdMove_Click(w);
     } else if (w.v.cmdMove.caption == kDoneMovingCaption) {
-        if (const auto s = SquareToMoveFrom(g)) {
+        if (const auto s = FirstStartSquare(g)) {
             ClickSquare(w, s->x, s->y);
         } else {
             cmdMove_Click(w);

@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kSelfplayUsage =
     "usage: quillmark-cli selfplay [OPTIONS]\n"
     "Plays the computer against itself and prints a table per scenario: games, wins\n"
-    "of each side, games stalled on \"No good move!\", games stopped at the turn\n"
-    "limit, dead and stuck games, mean turns, how often each side had no good move,\n"
+    "of each side, games stopped at the turn limit, dead and stuck games, mean\n"
+    "turns, how often each side said \"No good move!\" and passed,\n"
     "how often the strong opponent passed with an empty move, and how many Yes/No\n"
     "questions the computer's clicks raised. Questions are answered as a watching\n"
     "person is asked to: Yes to the direct attack, Yes to the warning, OK to\n"
@@ -31,9 +31,9 @@ constexpr const char* kSelfplayUsage =
     "  --turn-limit N      stop a game after N turns (default 400)\n"
     "  --tick-limit N      count a game as stuck when one turn takes more than N\n"
     "                      timer ticks (default 200)\n"
-    "  --pass-stalls       when a side has no good move, pass its turn with an\n"
-    "                      empty move (Move, one of its squares, Done Selecting,\n"
-    "                      Done Moving) and play on\n"
+    "  --pass-stalls       accepted for older command lines: the computer passes\n"
+    "                      its turn with an empty move by itself after \"No good\n"
+    "                      move!\"\n"
     "  --strength1 classic|strong\n"
     "  --strength2 classic|strong\n"
     "                      the computer opponent of the brightpaw side (1) and of\n"
@@ -158,7 +158,7 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
         if (option == "--help" || option == "-h") {
             s.help = true;
         } else if (option == "--pass-stalls") {
-            s.options.passStalls = true;
+            // The computer passes by itself now.
         } else if (option == "--markdown") {
             s.markdown = true;
         } else if (option == "--verbose") {

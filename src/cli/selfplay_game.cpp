@@ -137,29 +137,24 @@ class SelfplayGame {
     }
 
     void Tick() {
+        const std::uint8_t side = w_.g.CurrentSide;
         board_.dialogs.noGoodMoveSeen = false;
         if (!Checked("tick", TimerTick(w_))) {
             return;
         }
-        if (++ticksThisTurn_ > options_.tickLimit) {
+        if (board_.dialogs.noGoodMoveSeen) {
+            NoGoodMove(side);
+        }
+        if (!done_ && ++ticksThisTurn_ > options_.tickLimit) {
             Finish(GameEnd::Stuck,
                    "more than " + std::to_string(options_.tickLimit) + " ticks in one turn");
         }
     }
 
-    // The timer is off: the computer has said it has no good move, or it
-    // waits for something it will never do.
-    void Waiting() {
-        if (!board_.dialogs.noGoodMoveSeen) {
-            Finish(GameEnd::Stuck, "the computer stopped without finishing its turn");
-            return;
-        }
-        const std::uint8_t side = w_.g.CurrentSide;
+    // The computer passes its turn after "No good move!"; when both sides in
+    // turn say so on the same position, nothing can change any more.
+    void NoGoodMove(std::uint8_t side) {
         ++record_.stalls.at(side);
-        if (!options_.passStalls) {
-            Finish(GameEnd::Stalled, "");
-            return;
-        }
         const GameSnapshot position = TakeSnapshot(w_.g);
         if (lastStallTurn_ == record_.turns - 1 && SamePosition(position, lastStall_)) {
             Finish(GameEnd::Dead, "");
@@ -167,53 +162,14 @@ class SelfplayGame {
         }
         lastStallTurn_ = record_.turns;
         lastStall_ = position;
-        board_.dialogs.noGoodMoveSeen = false;
-        PassTurn(side);
     }
+
+    // The timer is off before the game is over: the computer waits for
+    // something it will never do.
+    void Waiting() { Finish(GameEnd::Stuck, "the computer stopped without finishing its turn"); }
 
     static bool SamePosition(const GameSnapshot& a, const GameSnapshot& b) {
         return a.positions == b.positions && a.terrain == b.terrain;
-    }
-
-    // The empty move a person makes to hand the turn on: Move, one of the
-    // side's squares, Done Selecting, Done Moving.
-    void PassTurn(std::uint8_t side) {
-        const auto square = SquareOfSide(side);
-        if (!square) {
-            Finish(GameEnd::Stuck, "no square to pass the turn from");
-            return;
-        }
-        const bool passed =
-            Press("cmdMove") && Click(*square) && Press("cmdDoneSel") && Press("cmdMove");
-        if (!done_ && (!passed || (!w_.ended && w_.g.CurrentSide == side))) {
-            Finish(GameEnd::Stuck, "the empty move did not pass the turn");
-        }
-    }
-
-    bool Press(const char* name) {
-        const InputResult r = PressControl(w_, name);
-        return Checked(std::string("press ") + name, r) && r == InputResult::Done;
-    }
-
-    bool Click(Square s) {
-        const InputResult r = ClickSquareInput(w_, s.x, s.y);
-        return Checked("click " + std::to_string(s.x) + " " + std::to_string(s.y), r) &&
-               r == InputResult::Done;
-    }
-
-    // A square whose first entry belongs to the side: a move may begin there.
-    std::optional<Square> SquareOfSide(std::uint8_t side) const {
-        for (int u = 1; u <= kRosterSize; ++u) {
-            const UnitRecord& unit = w_.g.Units.at(static_cast<std::size_t>(u));
-            if (unit.X == 0 || unit.Side != side) {
-                continue;
-            }
-            const auto here = LocationOfPeople(w_.g, unit.X, unit.Y);
-            if (w_.g.Units.at(here.entries.front()).Side == side) {
-                return Square{unit.X, unit.Y};
-            }
-        }
-        return std::nullopt;
     }
 
     SelfplayBoard board_;

@@ -12,8 +12,7 @@ namespace qm::cli {
 struct SelfplayOptions {
     SelfplayAnswers answers;
     int turnLimit = 400;
-    int tickLimit = 200;      // ticks in one turn before the game counts as stuck
-    bool passStalls = false;  // play on past "No good move!" with an empty move
+    int tickLimit = 200;  // ticks in one turn before the game counts as stuck
     // The computer opponent of each side, elements 1 and 2.
     std::array<ComputerStrength, 3> strength{ComputerStrength::Classic, ComputerStrength::Classic,
                                              ComputerStrength::Classic};
@@ -21,7 +20,6 @@ struct SelfplayOptions {
 
 enum class GameEnd {
     Won,        // a side has no unit left
-    Stalled,    // "No good move!" and nobody to play on
     TurnLimit,  // the turn limit came first
     Dead,       // neither side has a good move and nothing can change any more
     Stuck,      // the game waits for something the computer never does

@@ -12,8 +12,6 @@ const char* EndName(GameEnd end) {
     switch (end) {
         case GameEnd::Won:
             return "won";
-        case GameEnd::Stalled:
-            return "stalled";
         case GameEnd::TurnLimit:
             return "turn limit";
         case GameEnd::Dead:
@@ -37,7 +35,6 @@ ScenarioSummary Total(const std::vector<ScenarioSummary>& rows) {
     ScenarioSummary t;
     for (const ScenarioSummary& s : rows) {
         t.games += s.games;
-        t.stalled += s.stalled;
         t.turnLimit += s.turnLimit;
         t.locked += s.locked;
         t.dead += s.dead;
@@ -60,7 +57,6 @@ std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name
             std::to_string(s.games),
             std::to_string(s.wins[1]),
             std::to_string(s.wins[2]),
-            std::to_string(s.stalled),
             std::to_string(s.turnLimit),
             std::to_string(s.locked),
             std::to_string(s.dead),
@@ -75,9 +71,8 @@ std::vector<std::string> Cells(const ScenarioSummary& s, const std::string& name
 
 const std::vector<std::string>& Headings() {
     static const std::vector<std::string> kHeadings = {
-        "scenario",   "games",     "wins 1",   "wins 2",   "stalled",
-        "turn limit", "locked",    "dead",     "stuck",    "mean turns",
-        "no move 1",  "no move 2", "passes 1", "passes 2", "questions"};
+        "scenario", "games",      "wins 1",    "wins 2",    "turn limit", "locked",   "dead",
+        "stuck",    "mean turns", "no move 1", "no move 2", "passes 1",   "passes 2", "questions"};
     return kHeadings;
 }
 
@@ -120,16 +115,17 @@ void PrintMarkdown(std::ostream& out, const std::vector<std::vector<std::string>
 }
 
 constexpr const char* kLegend =
-    "Columns: games played; wins of brightpaw (side 1) and darkpaw (side 2); games that\n"
-    "stopped at the first \"No good move!\" (without --pass-stalls); games stopped at the\n"
-    "turn limit, and of those the locked ones, in which no attack could ever be made\n"
+    "Columns: games played; wins of brightpaw (side 1) and darkpaw (side 2); games\n"
+    "stopped at the turn limit, and of those the locked ones, in which no attack could ever be "
+    "made\n"
     "again without the warning that it cannot be won (not even the four strongest\n"
     "attackers of a side together on the other side's weakest character alone on open\n"
     "ground); dead games, in which both sides in turn had no good move on the same\n"
     "position, so nothing could change any more; stuck games, in which the computer\n"
     "stopped without a move of its own or took more ticks than allowed in one turn; the\n"
-    "mean number of turns; how often each side had no good move (the classic opponent);\n"
-    "how often each side passed with an empty move of its own choice (the strong\n"
+    "mean number of turns; how often each side said \"No good move!\" and passed (the\n"
+    "classic opponent); how often each side passed with an empty move of its own choice (the "
+    "strong\n"
     "opponent); and how many Yes/No questions the computer's clicks raised.\n";
 
 const char* StrengthName(ComputerStrength s) {
@@ -181,9 +177,6 @@ void ScenarioSummary::Add(const GameRecord& r) {
     switch (r.end) {
         case GameEnd::Won:
             ++wins.at(r.winner);
-            break;
-        case GameEnd::Stalled:
-            ++stalled;
             break;
         case GameEnd::TurnLimit:
             ++turnLimit;

@@ -15,7 +15,6 @@ struct ScenarioSummary {
     std::uint8_t scenario = 0;
     int games = 0;
     std::array<int, 3> wins{};
-    int stalled = 0;
     int turnLimit = 0;
     int locked = 0;  // of those stopped at the turn limit
     int dead = 0;

@@ -146,6 +146,17 @@ StartVerdict StartSquareCheck(const GameState& g, int x, int y) {
     return StartVerdict::Accepted;
 }
 
+std::optional<Square> FirstStartSquare(const GameState& g) {
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+        if (unit.Side == g.CurrentSide && IsBoardSquare(unit.X, unit.Y) &&
+            StartSquareCheck(g, unit.X, unit.Y) == StartVerdict::Accepted) {
+            return Square{unit.X, unit.Y};
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsBoat(const UnitRecord& unit) {
     return unit.Side == 0 && unit.Name == "Boat";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board_state/board_window.h"
@@ -32,6 +33,8 @@ bool StepEnters(StepResult result);
 
 enum class StartVerdict : std::uint8_t { Accepted, NoOneHere, TransportAlone, OpponentPieces };
 StartVerdict StartSquareCheck(const GameState& g, int x, int y);
+// The first square in roster order where CurrentSide may begin a move.
+std::optional<Square> FirstStartSquare(const GameState& g);
 
 enum class SelectionVerdict : std::uint8_t { Accepted, NoneSelected, BoatAlone, CartAlone };
 SelectionVerdict SelectionCheck(const GameState& g, const std::vector<std::uint8_t>& selection);

@@ -359,7 +359,7 @@ TEST(PlanComputerMove, SquaresOfUnknownTerrainAreAvoided) {
     EXPECT_PLAN(g, std::nullopt) << "unknown terrain on the only path";
 }
 
-TEST(ChooseComputerMove, SaysOnceThatThereIsNoGoodMove) {
+TEST(ChooseComputerMove, SaysOnceThatThereIsNoGoodMoveAndPasses) {
     test::FakeBoard f;
     test::PositionBuilder b(f.w.g, 2);
     b.Unit(2, 2, 2, 1, 1, 1);
@@ -371,8 +371,13 @@ TEST(ChooseComputerMove, SaysOnceThatThereIsNoGoodMove) {
     EXPECT_EQ(m.buttons, Buttons::OK);
     EXPECT_EQ(m.icon, Icon::None);
     EXPECT_EQ(m.title, "Quillmark");
-    EXPECT_FALSE(f.w.plan.PlanActive);
-    EXPECT_FALSE(f.w.v.tmrAI.enabled);
+    // The empty move from its first square: Move is pressed at once.
+    EXPECT_TRUE(f.w.plan.PlanActive);
+    EXPECT_EQ(f.w.plan.PathLength, 0);
+    EXPECT_EQ(f.w.plan.FromX, 2);
+    EXPECT_EQ(f.w.plan.FromY, 2);
+    EXPECT_EQ(f.w.v.cmdMove.caption, "Done &Moving");
+    EXPECT_TRUE(f.w.v.tmrAI.enabled);
 }
 
 // The path test exactly as the rule reads, on one listed path.

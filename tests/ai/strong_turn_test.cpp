@@ -181,7 +181,7 @@ TEST_F(StrongTurn, TheClassicOpponentStaysAsItWasWhenTheMenuSaysClassic) {
     b.w.v.tmrAI.enabled = true;
     ASSERT_EQ(Tick(), InputResult::Done);
     EXPECT_EQ(b.dialogs.MessageTexts(), (std::vector<std::string>{kNoGoodMove}));
-    EXPECT_FALSE(b.w.v.tmrAI.enabled);
+    EXPECT_TRUE(b.w.plan.PlanActive) << "the classic opponent's own empty move";
     EXPECT_EQ(b.w.strong.passes[1], 0);
 }
 

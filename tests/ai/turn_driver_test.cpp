@@ -120,13 +120,28 @@ TEST_F(ComputerTurn, TicksOnAPersonsTurnDoNothing) {
     }
 }
 
-TEST_F(ComputerTurn, NoGoodMoveLeavesTheTimerOff) {
+// With no good move the computer says so, then passes its turn with the
+// empty move a person would make: Move, its first square, Done Selecting,
+// Done Moving, one action a tick.
+TEST_F(ComputerTurn, NoGoodMoveIsFollowedByTheEmptyMove) {
     w.g.Units.at(1).Mobility = 2;  // the boat is out of reach now
-    ASSERT_EQ(TimerTick(w), InputResult::Done);
+    const AfterTick ticks[] = {
+        {1, 1, 5, 5, false, true, true},  // "No good move!", Move pressed
+        {2, 1, 5, 5, true, true, true},   // its square clicked
+        {3, 1, 5, 5, true, true, true},   // Done Selecting
+        {4, 1, 5, 5, true, true, true},   // no square to walk to
+        {5, 1, 5, 5, false, false, false},
+    };
+    int tick = 0;
+    for (const AfterTick& e : ticks) {
+        ++tick;
+        ASSERT_EQ(TimerTick(w), InputResult::Done) << "tick " << tick;
+        ExpectState(w, e, tick);
+    }
     EXPECT_EQ(f.dialogs.MessageTexts(), std::vector<std::string>{"No good move!"});
-    EXPECT_FALSE(w.v.tmrAI.enabled);
-    EXPECT_FALSE(w.plan.PlanActive);
-    EXPECT_EQ(TimerTick(w), InputResult::Refused);
+    EXPECT_EQ(w.g.CurrentSide, 2) << "the turn has passed";
+    EXPECT_EQ(w.g.Units.at(1).X, 5);
+    EXPECT_EQ(w.v.status(), "It is Darkpaw's turn.");
 }
 
 // Answers a message box only after trying to tick the timer from inside it,
@@ -164,8 +179,8 @@ TEST_F(ComputerTurn, ATickInsideAMessageBoxWaitsForItToClose) {
     ASSERT_EQ(TimerTick(w), InputResult::Done);
     EXPECT_EQ(dialogs.tickResults, std::vector<InputResult>{InputResult::Done});
     EXPECT_EQ(dialogs.maxDepth, 1) << "the second decision ran inside the first one's box";
-    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"No good move!", "No good move!"}))
-        << "the deferred tick runs once the box has closed";
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"No good move!"});
+    EXPECT_EQ(w.plan.Step, 2) << "the deferred tick runs once the box has closed";
     EXPECT_FALSE(w.tickPending);
 }
 

@@ -137,37 +137,23 @@ TEST_F(ComputerTranscript, DetailsModeCatchesTheComputersClicks) {
 }
 
 // Two computer sides: the tick after one side's Done Moving decides for the
-// other. Glimp alone has no good move; the computer then does nothing more,
-// and a person may move for him.
-TEST_F(ComputerTranscript, TheNextSideDecidesOnTheNextTick) {
+// other. Glimp alone has no good move; the computer says so and passes with
+// the empty move a person would make, one action a tick, and the game goes on.
+TEST_F(ComputerTranscript, NoGoodMoveIsFollowedByTheEmptyMove) {
     CraftedGame game;
     game.units = {{4, 13, 10}, {5, 13, 10}, {2, 15, 10}, {9, 1, 1}};
     game.computer1 = true;
     game.computer2 = true;
-    const test::PlayResult r =
-        PlayCrafted(game, Faces({1, 1}) +
-                              "answer Yes\ntick 6\ntick\ntick\npress cmdMove\nclick 1 1\n"
-                              "press cmdDoneSel\npress cmdMove\n");
+    const test::PlayResult r = PlayCrafted(game, Faces({1, 1}) + "answer Yes\ntick 6\ntick 5\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(
-        test::FromLine(r.transcript, "tick 6"),
-        "> tick 6\nstatus \"You are currently in move mode.\\nSelect the square you will be "
-        "starting your move from.\"\nstatus \"Choose the item(s) you would like to "
-        "move.\"\nstatus \"You have 7 mobility units.\\nSelect your destination.\"\nstatus "
-        "\"You have 6 mobility units left.\"\nmessage \"Move\" YesNo \"You will have to "
-        "initiate a direct attack to proceed.  Do you want to attack?\" -> Yes\nstatus \"You "
-        "have 14 attack units and your opponent has 3 defense units.\"\nmessage "
-        "\"Quillmark\" OK \"You will win if you roll a 4 or less, tie if you roll a 5, and "
-        "lose if you roll a 6 and up. Select OK to roll\" -> OK\nmessage \"Quillmark\" OK "
-        "\"You rolled a 1 and won the attack!\" -> OK\nmessage \"Quillmark\" OK \"You rolled "
-        "a 1 and will not lose a character.\" -> OK\nstatus \"You won the attack.\\nYour move "
-        "is finished. Click Done &Moving.\"\nstatus \"It is Rook's turn.\"\n"
-        "> tick\nmessage \"Quillmark\" OK \"No good move!\" -> OK\n> tick\n"
-        "> press cmdMove\nstatus \"You are currently in move mode.\\nSelect the square you "
-        "will be starting your move from.\"\n> click 1 1\nstatus \"Choose the item(s) you "
-        "would like to move.\"\n> press cmdDoneSel\nstatus \"You have 3 mobility "
-        "units.\\nSelect your destination.\"\n> press cmdMove\nstatus \"It is Hazel's "
-        "turn.\"\n");
+    EXPECT_EQ(test::FromLine(r.transcript, "tick 5"),
+              "> tick 5\nmessage \"Quillmark\" OK \"No good move!\" -> OK\nstatus \"You are "
+              "currently in move mode.\\nSelect the square you will be starting your move "
+              "from.\"\nstatus \"Choose the item(s) you would like to move.\"\nstatus \"You "
+              "have 3 mobility units.\\nSelect your destination.\"\nstatus \"It is Hazel's "
+              "turn.\"\n");
+    EXPECT_EQ(r.Unit(9)["x"], 1) << "Glimp stays where he is";
+    EXPECT_EQ(r.state["currentSide"], 1);
     EXPECT_EQ(r.Control("tmrAI")["enabled"], true) << "the brightpaw computer is woken";
 }
 

@@ -124,7 +124,6 @@ TEST(SelfplayCommand, PrintsOneRowPerScenarioAndTheCommand) {
 
 TEST(SelfplayGame, TheSameSeedPlaysTheSameGame) {
     SelfplayOptions options;
-    options.passStalls = true;
     options.turnLimit = 40;
     for (std::uint8_t scenario : {1, 6, 12}) {
         const GameRecord a = PlaySelfplayGame(scenario, 99, options);
@@ -139,11 +138,11 @@ TEST(SelfplayGame, TheSameSeedPlaysTheSameGame) {
 
 TEST(SelfplayGame, EveryScenarioPlaysWithinTheRules) {
     SelfplayOptions options;
-    options.passStalls = true;
     options.turnLimit = 60;
     for (std::uint8_t scenario = 1; scenario <= 12; ++scenario) {
         const GameRecord r = PlaySelfplayGame(scenario, scenario, options);
         EXPECT_NE(r.end, GameEnd::Broken) << "scenario " << int{scenario} << "\n" << r.detail;
+        EXPECT_NE(r.end, GameEnd::Stuck) << "scenario " << int{scenario} << "\n" << r.detail;
         EXPECT_GE(r.turns, 1);
         EXPECT_LE(r.turns, options.turnLimit);
     }
@@ -161,7 +160,6 @@ class StrongSelfplay : public ::testing::TestWithParam<StrongPairing> {};
 TEST_P(StrongSelfplay, KeepsTheRulesWhateverTheAnswers) {
     const StrongPairing c = GetParam();
     SelfplayOptions options;
-    options.passStalls = true;
     options.turnLimit = 60;
     options.strength = {ComputerStrength::Classic, c.one, c.two};
     options.answers.directAttack = c.yes;
