@@ -23,6 +23,7 @@ struct Entry {
     Control* (*control)(BoardWindow&, int);
     Handler handler;
     Control* (*parentMenu)(BoardWindow&) = nullptr;  // a disabled menu disables its entries
+    bool playsTheTurn = false;                       // a person may not press it for another side
 };
 
 template <Control BoardView::*member>
@@ -49,9 +50,9 @@ void Plain(BoardWindow& w, int) {
 
 const std::map<std::string_view, Entry>& Table() {
     static const std::map<std::string_view, Entry> kTable = {
-        {"cmdMove", {Member<&BoardView::cmdMove>, Plain<cmdMove_Click>}},
-        {"cmdAttack", {Member<&BoardView::cmdAttack>, Plain<cmdAttack_Click>}},
-        {"cmdDoneSel", {Member<&BoardView::cmdDoneSel>, Plain<cmdDoneSel_Click>}},
+        {"cmdMove", {Member<&BoardView::cmdMove>, Plain<cmdMove_Click>, nullptr, true}},
+        {"cmdAttack", {Member<&BoardView::cmdAttack>, Plain<cmdAttack_Click>, nullptr, true}},
+        {"cmdDoneSel", {Member<&BoardView::cmdDoneSel>, Plain<cmdDoneSel_Click>, nullptr, true}},
         {"cmdSquareDetails", {Member<&BoardView::cmdSquareDetails>, Plain<cmdSquareDetails_Click>}},
         {"cmdSeeTerDet", {TerrainButton, cmdSeeTerDet_Click}},
         {"New", {Member<&BoardView::New>, Plain<New_Click>, Menu<&BoardView::File>}},
@@ -98,6 +99,10 @@ bool Usable(const Control* c) {
     return c != nullptr && c->visible && c->enabled;
 }
 
+bool Foreign(const BoardWindow& w, InputOrigin origin) {
+    return origin == InputOrigin::Person && PersonMayNotPlay(w);
+}
+
 // Runs one event to its end; the program's end unwinds to here.
 template <typename F>
 InputResult RunEvent(BoardWindow& w, F&& body) {
@@ -121,6 +126,11 @@ InputResult RunEvent(BoardWindow& w, F&& body) {
 
 }  // namespace
 
+bool PersonMayNotPlay(const BoardWindow& w) {
+    const std::uint8_t side = w.g.CurrentSide;
+    return (side == 1 || side == 2) && w.g.ComputerPlays.at(side);
+}
+
 Control* FindControl(BoardWindow& w, std::string_view name, int index) {
     if (name == "chkItems") {
         return index >= 1 && index <= kItemBoxes ? &w.v.chkItems[static_cast<std::size_t>(index)]
@@ -136,14 +146,20 @@ Control* FindControl(BoardWindow& w, std::string_view name, int index) {
     return it == table.end() ? nullptr : it->second.control(w, index);
 }
 
-InputResult ClickSquareInput(BoardWindow& w, int x, int y) {
+InputResult ClickSquareInput(BoardWindow& w, int x, int y, InputOrigin origin) {
     if (!IsBoardSquare(x, y)) {
         return InputResult::Unknown;
+    }
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
+    if (!w.g.DetailsMode && Foreign(w, origin)) {
+        return InputResult::Refused;
     }
     return RunEvent(w, [&] { lbl_Click(w, x, y); });
 }
 
-InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
+InputResult PressControl(BoardWindow& w, std::string_view name, int index, InputOrigin origin) {
     if (w.ended || w.closed) {
         return InputResult::Ended;
     }
@@ -157,13 +173,14 @@ InputResult PressControl(BoardWindow& w, std::string_view name, int index) {
     if (control == nullptr) {
         return InputResult::Unknown;
     }
-    if (!Usable(control) || (entry.parentMenu != nullptr && !Usable(entry.parentMenu(w)))) {
+    if (!Usable(control) || (entry.parentMenu != nullptr && !Usable(entry.parentMenu(w))) ||
+        (entry.playsTheTurn && Foreign(w, origin))) {
         return InputResult::Refused;
     }
     return RunEvent(w, [&] { entry.handler(w, index); });
 }
 
-InputResult SetCheckBox(BoardWindow& w, int box, bool ticked) {
+InputResult SetCheckBox(BoardWindow& w, int box, bool ticked, InputOrigin origin) {
     if (w.ended || w.closed) {
         return InputResult::Ended;
     }
@@ -171,7 +188,7 @@ InputResult SetCheckBox(BoardWindow& w, int box, bool ticked) {
     if (control == nullptr) {
         return InputResult::Unknown;
     }
-    if (!Usable(control)) {
+    if (!Usable(control) || Foreign(w, origin)) {
         return InputResult::Refused;
     }
     return RunEvent(w, [&] { control->value = ticked ? 1 : 0; });

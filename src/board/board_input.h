@@ -7,15 +7,28 @@
 
 namespace qm {
 
-// Input as a person gives it. Each call is one event, run to its end; a
-// press or tick on a hidden or disabled control is refused (false). The
-// program's end inside an event is caught here.
+// Input to the board window. Each call is one event, run to its end; a
+// press or tick on a hidden or disabled control is refused. The program's
+// end inside an event is caught here.
 enum class InputResult { Done, Refused, Unknown, Ended };
 
-InputResult ClickSquareInput(BoardWindow& w, int x, int y);
+// Who gave an input. While a side that the person at this board does not
+// play is to move, the person's share in that turn (square clicks outside
+// details mode, box ticks, Move, Attack, Done Selecting) is refused, so
+// that nobody can spoil the turn under the computer's plan; looking at
+// squares, menus and help stay open.
+enum class InputOrigin { Person, Computer };
+
+// True while the side to move takes no play from the person at this board.
+bool PersonMayNotPlay(const BoardWindow& w);
+
+InputResult ClickSquareInput(BoardWindow& w, int x, int y,
+                             InputOrigin origin = InputOrigin::Person);
 // name is a control name: "cmdMove", "cmdSeeTerDet" (with index), "mnuSave", ...
-InputResult PressControl(BoardWindow& w, std::string_view name, int index = 0);
-InputResult SetCheckBox(BoardWindow& w, int box, bool ticked);
+InputResult PressControl(BoardWindow& w, std::string_view name, int index = 0,
+                         InputOrigin origin = InputOrigin::Person);
+InputResult SetCheckBox(BoardWindow& w, int box, bool ticked,
+                        InputOrigin origin = InputOrigin::Person);
 // One interval of tmrAI; delivered only while the timer is enabled. A tick
 // that arrives inside another handler is deferred until that one ends.
 InputResult TimerTick(BoardWindow& w);

@@ -80,7 +80,10 @@ void PlayRun::Perform(const ScriptAction& a) {
     using Kind = ScriptAction::Kind;
     switch (a.kind) {
         case Kind::Click:
-            ClickSquareInput(w(), a.x, a.y);
+            if (ClickSquareInput(w(), a.x, a.y) == InputResult::Refused) {
+                transcript_.Line("refused click " + std::to_string(a.x) + " " +
+                                 std::to_string(a.y));
+            }
             break;
         case Kind::Press: {
             const InputResult result = PressControl(w(), a.control, a.index.value_or(0));

@@ -25,11 +25,17 @@ class CellWidget;
 class HighlightWidget;
 class StatusLabel;
 
-// The way into the engine; tests may watch what the window sends.
+// The way into the engine; tests may watch what the window sends. All of
+// it is the person's input: the computer plays inside the timer's tick.
 struct BoardInputs {
-    std::function<InputResult(BoardWindow&, int, int)> clickSquare = ClickSquareInput;
-    std::function<InputResult(BoardWindow&, std::string_view, int)> press = PressControl;
-    std::function<InputResult(BoardWindow&, int, bool)> check = SetCheckBox;
+    std::function<InputResult(BoardWindow&, int, int)> clickSquare =
+        [](BoardWindow& w, int x, int y) { return ClickSquareInput(w, x, y); };
+    std::function<InputResult(BoardWindow&, std::string_view, int)> press =
+        [](BoardWindow& w, std::string_view name, int index) {
+            return PressControl(w, name, index);
+        };
+    std::function<InputResult(BoardWindow&, int, bool)> check =
+        [](BoardWindow& w, int box, bool ticked) { return SetCheckBox(w, box, ticked); };
     std::function<InputResult(BoardWindow&)> tick = TimerTick;
     std::function<InputResult(BoardWindow&)> close = CloseWindow;
 };

@@ -157,5 +157,39 @@ TEST_F(ComputerTranscript, NoGoodMoveIsFollowedByTheEmptyMove) {
     EXPECT_EQ(r.Control("tmrAI")["enabled"], true) << "the brightpaw computer is woken";
 }
 
+// A person pressing and clicking between the computer's ticks: every press,
+// tick and click of the person's is refused, a click in details mode still
+// shows the square, and the computer's attack goes on as planned.
+TEST_F(ComputerTranscript, APersonsPlayDuringTheComputersTurnIsRefused) {
+    const test::PlayResult r =
+        PlayCrafted(ComputerToMove(), Faces({1, 1}) +
+                                          "answer Yes\ntick\nclick 15 10\ntick\n"
+                                          "check 1 0\npress cmdDoneSel\npress cmdAttack\n"
+                                          "press cmdSquareDetails\nclick 18 10\n"
+                                          "press cmdSquareDetails\ntick 5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(test::FromLine(r.transcript, "click 15 10"),
+              "> click 15 10\nrefused click 15 10\n> tick\nstatus \"Choose the item(s) you "
+              "would like to move.\"\n> check 1 0\nrefused chkItems 1\n> press cmdDoneSel\n"
+              "refused cmdDoneSel\n> press cmdAttack\nrefused cmdAttack\n"
+              "> press cmdSquareDetails\nstatus \"Click on the Square Information button to "
+              "resume playing.\"\n> click 18 10\n> press cmdSquareDetails\n"
+              "status \"Choose the item(s) you would like to move.\"\n> tick 5\n"
+              "status \"You have 6 mobility units.\\nSelect your destination.\"\n"
+              "status \"You have 5 mobility units left.\"\n"
+              "status \"You have 4 mobility units left.\"\n"
+              "message \"Move\" YesNo \"You will have to initiate a direct attack to proceed.  "
+              "Do you want to attack?\" -> Yes\nstatus \"You have 10 attack units and your "
+              "opponent has 2 defense units.\"\nmessage \"Quillmark\" OK \"You will win if you "
+              "roll a 3 or less, tie if you roll a 4, and lose if you roll a 5 and up. Select OK "
+              "to roll\" -> OK\nmessage \"Quillmark\" OK \"You rolled a 1 and won the "
+              "attack!\" -> OK\nmessage \"Quillmark\" OK \"You rolled a 1 and will not lose a "
+              "character.\" -> OK\nstatus \"You won the attack.\\nYour move is finished. "
+              "Click Done &Moving.\"\nstatus \"It is Hazel's turn.\"\n");
+    EXPECT_EQ(r.Unit(17)["x"], 0);
+    EXPECT_EQ(r.Unit(7)["x"], 18);
+    EXPECT_EQ(r.state["currentSide"], 1);
+}
+
 }  // namespace
 }  // namespace qm

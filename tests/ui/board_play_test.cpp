@@ -75,6 +75,28 @@ TEST_F(PlayInTheWindow, TheCloseBoxSavesTheGame) {
     EXPECT_EQ(lines.at(15), " 5 ");
 }
 
+// While the computer's side is to move, the window lets the person look at
+// squares but takes no part of the turn from them.
+TEST_F(PlayInTheWindow, APersonsClicksDuringTheComputersTurnChangeNothing) {
+    b.SetUpScenario(7, 2);
+    b.w.g.ComputerPlays[2] = true;
+    form->Render();
+    const std::string status = b.w.v.status();
+    Click("cmdMove");
+    QTest::mouseClick(form->Cell(15, 10), Qt::LeftButton);
+    Click("cmdAttack");
+    EXPECT_EQ(b.w.v.status(), status);
+    EXPECT_FALSE(b.w.g.MoveMode);
+    EXPECT_FALSE(b.w.g.AttackMode);
+    EXPECT_EQ(Find<QPushButton>("cmdMove")->text(), "&Move");
+    EXPECT_EQ(Find<QPushButton>("cmdAttack")->text(), "&Attack");
+
+    Click("cmdSquareDetails");
+    QTest::mouseClick(form->Cell(1, 1), Qt::LeftButton);
+    EXPECT_TRUE(b.w.g.DetailsMode);
+    EXPECT_NE(b.w.v.lblDetailMore.caption.find("Current Items:"), std::string::npos);
+}
+
 struct TickSeen {
     bool visible;
     int left, top;
