@@ -191,7 +191,7 @@ TEST_F(ComputerTurn, ATickDuringAnotherEventRunsWhenThatEventEnds) {
     EXPECT_TRUE(w.tickPending);
     EXPECT_EQ(w.plan.Step, 1) << "nothing of the plan ran inside the other handler";
     --w.handlerDepth;
-    ClickSquareInput(w, 1, 1);  // the next event ends and takes the tick with it
+    PressControl(w, "mnuHelp");  // the next event ends and takes the tick with it
     EXPECT_FALSE(w.tickPending);
     EXPECT_EQ(w.plan.Step, 2);
     EXPECT_EQ(w.v.shpHighlight.left, 720 * 5 - 605);
