@@ -4,6 +4,7 @@
 #include "ai/strong_boldness.h"
 #include "ai/strong_model.h"
 #include "ai/turn_driver.h"
+#include "board_state/board_mode.h"
 #include "rules/attack_mode.h"
 #include "rules/item_boxes.h"
 #include "rules/move_mode.h"
@@ -14,15 +15,11 @@ namespace {
 
 using Kind = StrongStep::Kind;
 
-constexpr const char* kMoveCaption = "&Move";
-constexpr const char* kDoneMovingCaption = "Done &Moving";
 constexpr int kMaxRecoverySteps = 24;
 constexpr std::size_t kPositionsRemembered = 12;
 
 bool Idle(const BoardWindow& w) {
-    const GameState& g = w.g;
-    return !g.MoveMode && !g.AttackMode && !g.StartChosen && !g.SelectingItems &&
-           !w.casualty.open && w.v.cmdMove.caption == kMoveCaption;
+    return ModeBehindDetails(w) == BoardMode::Idle;
 }
 
 std::vector<StrongStep> StepsOf(const StrongAction& a) {
@@ -165,33 +162,49 @@ void TickAll(BoardWindow& w) {
     }
 }
 
+// Done Moving once it can be pressed; a start square first when the move
+// still waits for one.
+void EndMove(BoardWindow& w) {
+    const GameState& g = w.g;
+    if (!MoveUnderWay(w)) {
+        cmdMove_Click(w);  // start the empty move
+    } else if (w.v.cmdMove.enabled || !g.MoveMode) {
+        cmdMove_Click(w);
+    } else if (const auto s = FirstStartSquare(g)) {
+        ClickSquare(w, s->x, s->y);
+    } else {
+        cmdMove_Click(w);
+    }
+}
+
 // One action towards the end of the turn, read from what the board shows:
 // whatever went wrong, the turn is handed on and the game never waits.
 void Recover(BoardWindow& w) {
-    GameState& g = w.g;
-    if (w.casualty.open) {
-        const int box = StrongCasualtyBox(w);
-        if (box > 0 && ItemBox(w, box).value != 1) {
-            TickOnly(w, box);
-        } else {
-            cmdDoneSel_Click(w);
+    switch (ModeBehindDetails(w)) {
+        case BoardMode::CasualtyChoice: {
+            const int box = StrongCasualtyBox(w);
+            if (box > 0 && ItemBox(w, box).value != 1) {
+                TickOnly(w, box);
+            } else {
+                cmdDoneSel_Click(w);
+            }
+            return;
         }
-    } else if (g.AttackMode) {
-        cmdAttack_Click(w);  // before the attack is decided: retreat, then pass
-    } else if (g.SelectingItems && w.v.cmdDoneSel.visible) {
-        TickAll(w);
-        cmdDoneSel_Click(w);
-    } else if (w.v.cmdMove.caption == kDoneMovingCaption && (w.v.cmdMove.enabled || !g.MoveMode)) {
-        cmdMove_Click(w);
-    } else if (w.v.cmdMove.caption == kDoneMovingCaption) {
-        if (const auto s = FirstStartSquare(g)) {
-            ClickSquare(w, s->x, s->y);
-        } else {
-            cmdMove_Click(w);
-        }
-    } else {
-        cmdMove_Click(w);  // start the empty move
+        case BoardMode::ChoosingAttacker:
+        case BoardMode::ChoosingTarget:
+            cmdAttack_Click(w);  // before the attack is decided: retreat, then pass
+            return;
+        case BoardMode::ChoosingItems:
+            if (w.v.cmdDoneSel.visible) {
+                TickAll(w);
+                cmdDoneSel_Click(w);
+                return;
+            }
+            break;
+        default:
+            break;
     }
+    EndMove(w);
 }
 
 // Counts the side's turns in a row in which the board lost no unit.

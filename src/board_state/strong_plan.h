@@ -17,7 +17,7 @@ struct StrongStep {
         UntickBox,        // a box of the item choice
         ConfirmItems,     // "Done &Selecting" for the items that move
         ClickPath,        // the next square of the move
-        DoneMoving,       // the Move button reading "Done &Moving"
+        DoneMoving,       // the Move button reading Done Moving
         ClickAttacker,    // the attacker's square in attack mode
         ClickTarget,      // the square attacked: the attack is decided
         ClickDirect,      // a move's last step, into the enemy: asks, then rolls

@@ -1,5 +1,7 @@
 #include "core/board_view.h"
 
+#include "core/board_captions.h"
+
 namespace qm {
 namespace {
 
@@ -28,9 +30,9 @@ BoardView::BoardView() {
         const bool shown = k <= kForest;
         const auto look = LookOfTerrain(static_cast<std::uint8_t>(k));
         lblTerrKey[k] = Make(look.name, 13320, 120 + 360 * k, 1335, 255, shown);
-        cmdSeeTerDet[k] = Make("...", 14760, 120 + 360 * k, 255, 255, shown);
+        cmdSeeTerDet[k] = Make(kTerrainShutCaption, 14760, 120 + 360 * k, 255, 255, shown);
     }
-    cmdSquareDetails = Make("Square &Information", 13320, 3360, 1695, 375);
+    cmdSquareDetails = Make(kSquareDetailsCaption, 13320, 3360, 1695, 375);
     lblDetailMore = Make("Current Items:", 13200, 3840, 1815, 1335);
     fraCheckBoxes = Make("", 13200, 5400, 1935, 3255);
     for (int k = 1; k <= kItemBoxes; ++k) {
@@ -41,11 +43,11 @@ BoardView::BoardView() {
         chkItems[k] = Make("", left, top, 732, 312, false);
         chkItems[k].tabIndex = k;
     }
-    cmdDoneSel = Make("Done &Selecting", 120, 2760, 1695, 375, false);
+    cmdDoneSel = Make(kDoneSelectingCaption, 120, 2760, 1695, 375, false);
     cmdDoneSel.tabIndex = 12;
-    cmdMove = Make("&Move", 13320, 9360, 1695, 375);
+    cmdMove = Make(kMoveCaption, 13320, 9360, 1695, 375);
     cmdMove.tabIndex = 13;
-    cmdAttack = Make("&Attack", 13320, 8880, 1695, 375);
+    cmdAttack = Make(kAttackCaption, 13320, 8880, 1695, 375);
     cmdAttack.tabIndex = 14;
     lblStatus = Make("", 120, 9840, 8895, 495);
     fraQuickDetails = Make("Quick Info", 11520, 4800, 1575, 1215, false);

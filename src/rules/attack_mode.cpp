@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/board_captions.h"
 #include "rules/casualty_choice.h"
 #include "rules/turn_flow.h"
 
@@ -24,7 +25,7 @@ void AttackModeOff(BoardWindow& w) {
     GameState& g = w.g;
     g.AttackStarted = false;
     g.AttackMode = false;
-    w.v.cmdAttack.caption = "&Attack";
+    w.v.cmdAttack.caption = kAttackCaption;
     w.v.cmdAttack.enabled = true;
     w.v.cmdMove.enabled = true;
     w.v.File.enabled = true;
@@ -32,14 +33,14 @@ void AttackModeOff(BoardWindow& w) {
     w.v.mnuPeopleDetails.checked = false;
     ShowTurn(w, false);
     if (g.RestoreMoveCaption) {
-        w.v.cmdMove.caption = "&Move";
+        w.v.cmdMove.caption = kMoveCaption;
     }
 }
 
 void AttackModeOn(BoardWindow& w) {
     GameState& g = w.g;
     g.AttackMode = true;
-    w.v.cmdAttack.caption = "&Retreat";
+    w.v.cmdAttack.caption = kRetreatCaption;
     SetStatus(w, g.DetailsMode ? kAttackInDetails : kChooseAttacker);
     w.v.cmdMove.enabled = false;
     w.v.File.enabled = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/board_captions.h"
 #include "core/ports/random_source.h"
 #include "rules/square_text.h"
 #include "rules/turn_flow.h"
@@ -187,7 +188,7 @@ AttackEnding ResolveAttack(BoardWindow& w, bool direct, AttackResult& result) {
     }
 
     w.v.cmdAttack.enabled = false;
-    w.v.cmdAttack.caption = "Attacking...";
+    w.v.cmdAttack.caption = kAttackingCaption;
     g.AttackStarted = false;
     a.AttackerChosen = false;
 

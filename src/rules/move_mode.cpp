@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board_state/board_mode.h"
+#include "core/board_captions.h"
 #include "rules/attack_mode.h"
 #include "rules/casualty_choice.h"
 #include "rules/item_boxes.h"
@@ -11,8 +13,6 @@
 namespace qm {
 namespace {
 
-constexpr const char* kMoveCaption = "&Move";
-constexpr const char* kDoneMovingCaption = "Done &Moving";
 constexpr const char* kChooseStart = "Select the square you will be starting your move from.";
 constexpr const char* kMoveMode = "You are currently in move mode.";
 constexpr const char* kMoveInDetails =
@@ -134,13 +134,13 @@ void ResumeMove(BoardWindow& w) {
 void MoveIsOver(BoardWindow& w, StepResult result) {
     GameState& g = w.g;
     if (result == StepResult::AttackWon && w.casualty.open) {
-        // "Done &Moving" cannot be pressed before the casualty is named.
+        // Done Moving cannot be pressed before the casualty is named.
         AppendStatus(w, kSelectCasualty);
     } else {
         AppendStatus(w, kMoveFinished);
     }
     w.v.cmdAttack.enabled = false;
-    w.v.cmdAttack.caption = "&Attack";
+    w.v.cmdAttack.caption = kAttackCaption;
     g.Move.MoveBlocked = true;
     if (result == StepResult::AttackLost) {
         SetStatus(w, kSelectCasualty);
@@ -247,10 +247,10 @@ void ConfirmItemChoice(BoardWindow& w) {
 }  // namespace
 
 void cmdMove_Click(BoardWindow& w) {
-    if (w.v.cmdMove.caption == kMoveCaption) {
-        StartMove(w);
-    } else {
+    if (MoveUnderWay(w)) {
         DoneMoving(w);
+    } else {
+        StartMove(w);
     }
 }
 

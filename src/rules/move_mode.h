@@ -4,7 +4,7 @@
 
 namespace qm {
 
-// "&Move" starts a move; "Done &Moving" ends it and passes the turn.
+// Move starts a move; Done Moving ends it and passes the turn.
 void cmdMove_Click(BoardWindow& w);
 // A square click in move mode, the square in ClickX, ClickY.
 void MoveSquareClicked(BoardWindow& w);

@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "core/board_captions.h"
+
 namespace qm {
 namespace {
-
-constexpr const char* kClosedCaption = "...";
-constexpr const char* kOpenCaption = "&X";
 
 void Open(BoardWindow& w, int index) {
     const auto k = static_cast<std::size_t>(index);
     const TerrainRule& rule = w.g.TerrainRules.at(k);
     Control& text = w.v.lblTerrainDescription;
-    w.v.cmdSeeTerDet.at(k).caption = kOpenCaption;
+    w.v.cmdSeeTerDet.at(k).caption = kTerrainOpenCaption;
     text.visible = true;
     text.top = w.v.lblTerrKey.at(k).top;
     text.caption = w.v.lblTerrKey.at(k).caption + "\nMobility: " + std::to_string(rule.MoveCost) +
@@ -26,7 +25,7 @@ void Open(BoardWindow& w, int index) {
 }
 
 void Close(BoardWindow& w, int index) {
-    w.v.cmdSeeTerDet.at(static_cast<std::size_t>(index)).caption = kClosedCaption;
+    w.v.cmdSeeTerDet.at(static_cast<std::size_t>(index)).caption = kTerrainShutCaption;
     w.v.lblTerrainDescription.caption.clear();
     w.v.lblTerrainDescription.visible = false;
     for (Control& button : w.v.cmdSeeTerDet) {
@@ -40,7 +39,7 @@ void cmdSeeTerDet_Click(BoardWindow& w, int index) {
     if (index < 0 || index >= kTerrainCount) {
         return;
     }
-    if (w.v.cmdSeeTerDet.at(static_cast<std::size_t>(index)).caption == kOpenCaption) {
+    if (w.v.cmdSeeTerDet.at(static_cast<std::size_t>(index)).caption == kTerrainOpenCaption) {
         Close(w, index);
     } else {
         Open(w, index);
