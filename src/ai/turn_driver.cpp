@@ -145,6 +145,12 @@ std::uint8_t ChooseDeadAnimal(BoardWindow& w, std::uint8_t x, std::uint8_t y) {
     return 1;
 }
 
+void WakeComputer(BoardWindow& w) {
+    if (ComputerToMove(w.g) && !w.plan.PlanActive && !w.strong.active) {
+        w.v.tmrAI.enabled = true;
+    }
+}
+
 void DropComputerPlan(BoardWindow& w) {
     w.plan = ComputerPlan{};
     ForgetStrongGame(w);

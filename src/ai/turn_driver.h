@@ -24,6 +24,10 @@ void ClickSquare(BoardWindow& w, int x, int y);
 // The box the computer ticks when it must give up a character.
 std::uint8_t ChooseDeadAnimal(BoardWindow& w, std::uint8_t x, std::uint8_t y);
 
+// A computer-played side to move with no plan under way decides on the next
+// tick, with the strength chosen now.
+void WakeComputer(BoardWindow& w);
+
 // Forgets any plan in progress and what the strong opponent remembers of
 // the game; a game being opened starts without either.
 void DropComputerPlan(BoardWindow& w);

@@ -1,5 +1,6 @@
 #include "board/strength_commands.h"
 
+#include "ai/turn_driver.h"
 #include "files/user_settings.h"
 
 namespace qm {
@@ -25,7 +26,7 @@ void LoadStrengthOption(BoardWindow& w) {
     if (w.ports.settings != nullptr) {
         text = w.ports.settings->Read(kApplication, kStrengthSection, StrengthUserKey(w));
     }
-    Tick(w, text == kStrongText ? ComputerStrength::Strong : ComputerStrength::Classic);
+    Tick(w, text == kClassicText ? ComputerStrength::Classic : ComputerStrength::Strong);
 }
 
 void SaveStrengthOption(BoardWindow& w, ComputerStrength strength) {
@@ -38,10 +39,12 @@ void SaveStrengthOption(BoardWindow& w, ComputerStrength strength) {
 
 void mnuStrengthClassic_Click(BoardWindow& w) {
     SaveStrengthOption(w, ComputerStrength::Classic);
+    WakeComputer(w);
 }
 
 void mnuStrengthStrong_Click(BoardWindow& w) {
     SaveStrengthOption(w, ComputerStrength::Strong);
+    WakeComputer(w);
 }
 
 }  // namespace qm

@@ -8,7 +8,8 @@
 namespace qm {
 
 // The per-user setting: ("Quillmark", "Strength", UserKey), "Classic" or
-// "Strong", Classic when absent or unreadable.
+// "Strong"; Strong when absent or unreadable, so that a new player meets the
+// better opponent.
 constexpr const char* kStrengthSection = "Strength";
 
 // Reads the setting and ticks the matching entry of "Computer &Strength".

@@ -73,8 +73,8 @@ BoardView::BoardView() {
     mnuQMK = MenuEntry("Add and Remove the &QMK Filetype");
     mnuStrength = MenuEntry("Computer &Strength");
     mnuStrengthClassic = MenuEntry("&Classic");
-    mnuStrengthClassic.checked = true;
     mnuStrengthStrong = MenuEntry("&Strong");
+    mnuStrengthStrong.checked = true;
     mnuTools = MenuEntry("&Tools");
     mnuConvertFile = MenuEntry("&Convert File", false);
     Help = MenuEntry("&Help");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/move_choice.h"
+#include "ai/turn_driver.h"
 #include "board/board_input.h"
 #include "support/board_builder.h"
 
@@ -196,6 +197,32 @@ TEST_F(StrongTurn, APlanUnderWayFinishesAsItBeganWhateverTheMenuSays) {
     }
     EXPECT_EQ(b.w.g.CurrentSide, 2);
     EXPECT_TRUE(b.dialogs.messages.empty());
+}
+
+// A change of strength while a computer side waits for its turn, with no
+// plan under way, wakes it: the next tick decides with the strength chosen.
+TEST_F(StrongTurn, AChangeOfStrengthWakesAWaitingComputer) {
+    b.Put(1, {"Wall", "W", 1, 3, 1, 40}, 4, 4);
+    b.Put(2, {"Wall", "X", 2, 3, 1, 40}, 15, 8);
+    struct Case {
+        const char* entry;
+        bool classicPlan, strongPlan;
+    };
+    const Case cases[] = {{"mnuStrengthClassic", true, false}, {"mnuStrengthStrong", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        DropComputerPlan(b.w);
+        b.w.v.tmrAI.enabled = false;
+        ASSERT_EQ(b.Press(c.entry), InputResult::Done);
+        EXPECT_TRUE(b.w.v.tmrAI.enabled);
+        ASSERT_EQ(Tick(), InputResult::Done);
+        EXPECT_EQ(b.w.plan.PlanActive, c.classicPlan);
+        EXPECT_EQ(b.w.strong.active, c.strongPlan);
+    }
+    b.w.g.ComputerPlays = {false, false, false};
+    b.w.v.tmrAI.enabled = false;
+    ASSERT_EQ(b.Press("mnuStrengthStrong"), InputResult::Done);
+    EXPECT_FALSE(b.w.v.tmrAI.enabled) << "a person's turn";
 }
 
 TEST_F(StrongTurn, WaitsWhileDetailsModeIsOn) {

@@ -22,6 +22,7 @@ class ComputerTurn : public ::testing::Test {
         DrawBoard(w.v, w.g);
         w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
         w.g.ComputerPlays = {false, true, false};
+        ASSERT_EQ(PressControl(w, "mnuStrengthClassic"), InputResult::Done);
         w.v.tmrAI.enabled = true;
     }
 
@@ -267,6 +268,7 @@ TEST(ComputerAttack, ALostDirectAttackIsAnsweredWithTheFirstBox) {
     DrawBoard(w.v, w.g);
     w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
     w.g.ComputerPlays = {false, false, true};
+    ASSERT_EQ(PressControl(w, "mnuStrengthClassic"), InputResult::Done);
     w.v.tmrAI.enabled = true;
     f.dialogs.answers.push_back(Answer::Yes);  // to the direct attack
     f.random.Queue(0.9);                       // a roll of 5 loses

@@ -19,13 +19,13 @@ class Strength : public ::testing::Test {
     test::FakeBoard f;
 };
 
-TEST_F(Strength, TheMenuOffersBothAndStartsOnClassic) {
+TEST_F(Strength, TheMenuOffersBothAndStartsOnStrong) {
     EXPECT_EQ(f.w.v.mnuStrength.caption, "Computer &Strength");
     EXPECT_EQ(f.w.v.mnuStrengthClassic.caption, "&Classic");
     EXPECT_EQ(f.w.v.mnuStrengthStrong.caption, "&Strong");
-    EXPECT_TRUE(f.w.v.mnuStrengthClassic.checked);
-    EXPECT_FALSE(f.w.v.mnuStrengthStrong.checked);
-    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic);
+    EXPECT_FALSE(f.w.v.mnuStrengthClassic.checked);
+    EXPECT_TRUE(f.w.v.mnuStrengthStrong.checked);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Strong);
 }
 
 TEST_F(Strength, AChoiceIsStoredPerUserAndTicked) {
@@ -47,15 +47,15 @@ TEST_F(Strength, AChoiceIsStoredPerUserAndTicked) {
     }
 }
 
-TEST_F(Strength, IsReadBackAsStoredAndClassicOtherwise) {
+TEST_F(Strength, IsReadBackAsStoredAndStrongOtherwise) {
     struct Case {
         std::optional<std::string> stored;
         ComputerStrength read;
     };
     const Case cases[] = {
-        {std::nullopt, ComputerStrength::Classic}, {"Strong", ComputerStrength::Strong},
-        {"Classic", ComputerStrength::Classic},    {"strong", ComputerStrength::Classic},
-        {"", ComputerStrength::Classic},           {"True", ComputerStrength::Classic},
+        {std::nullopt, ComputerStrength::Strong}, {"Strong", ComputerStrength::Strong},
+        {"Classic", ComputerStrength::Classic},  {"classic", ComputerStrength::Strong},
+        {"", ComputerStrength::Strong},          {"True", ComputerStrength::Strong},
     };
     for (const Case& c : cases) {
         f.settings.values.clear();
@@ -72,31 +72,31 @@ TEST_F(Strength, EveryUserHasAKeyOfHisOwn) {
     f.platform.login = "ab";
     // The same key as every other setting of the user.
     EXPECT_EQ(StrengthUserKey(f.w), UserKeyOf("ab"));
-    PressControl(f.w, "mnuStrengthStrong");
+    PressControl(f.w, "mnuStrengthClassic");
     f.platform.login = "cd";
     LoadStrengthOption(f.w);
-    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic) << "another user's setting";
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Strong) << "another user's setting";
     f.platform.login = "";
     EXPECT_EQ(StrengthUserKey(f.w), "");
 }
 
 TEST_F(Strength, HoldsForThisRunWhenItCannotBeStored) {
     f.settings.failWrites = true;
-    ASSERT_EQ(PressControl(f.w, "mnuStrengthStrong"), InputResult::Done);
-    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Strong);
+    ASSERT_EQ(PressControl(f.w, "mnuStrengthClassic"), InputResult::Done);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic);
     EXPECT_EQ(Stored(), std::nullopt);
 }
 
 TEST_F(Strength, TheEntriesAreRefusedWhileTheOptionsMenuIs) {
     f.w.v.mnuOptions.enabled = false;
-    EXPECT_EQ(PressControl(f.w, "mnuStrengthStrong"), InputResult::Refused);
-    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic);
+    EXPECT_EQ(PressControl(f.w, "mnuStrengthClassic"), InputResult::Refused);
+    EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Strong);
 }
 
 TEST_F(Strength, ASideSetOnItsOwnOverridesTheMenu) {
-    f.w.strong.sideStrength[2] = ComputerStrength::Strong;
-    EXPECT_EQ(StrengthOfSide(f.w, 1), ComputerStrength::Classic);
-    EXPECT_EQ(StrengthOfSide(f.w, 2), ComputerStrength::Strong);
+    f.w.strong.sideStrength[2] = ComputerStrength::Classic;
+    EXPECT_EQ(StrengthOfSide(f.w, 1), ComputerStrength::Strong);
+    EXPECT_EQ(StrengthOfSide(f.w, 2), ComputerStrength::Classic);
 }
 
 }  // namespace

@@ -33,14 +33,26 @@ struct AfterTicks {
     int side;
 };
 
+// The classic opponent's turns: scripts that need it say so, once the game
+// is loaded, after the lines that answer the load.
 class ComputerTranscript : public test::TranscriptTest {
   protected:
+    test::PlayResult PlayClassic(const CraftedGame& game, const std::string& script) {
+        std::size_t at = 0;
+        while (script.compare(at, 7, "random ") == 0 || script.compare(at, 7, "answer ") == 0) {
+            at = script.find('\n', at) + 1;
+        }
+        std::string classic = script;
+        classic.insert(at, "press mnuStrengthClassic\n");
+        return PlayCrafted(game, classic);
+    }
+
     test::PlayResult Watch(const std::string& faces, int ticks) {
         std::string script = faces + "answer Yes\n";
         for (int t = 0; t < ticks; ++t) {
             script += "tick\n";
         }
-        return PlayCrafted(ComputerToMove(), script);
+        return PlayClassic(ComputerToMove(), script);
     }
 
     void Check(const std::string& faces, const AfterTicks& c) {
@@ -103,7 +115,8 @@ TEST_F(ComputerTranscript, ALostAttackNamesTheFirstBox) {
     EXPECT_EQ(r.Unit(17)["x"], 18);
     EXPECT_EQ(r.transcript,
               "> random 0.9\n> answer Yes\nstatus \"It is Rook's turn.\"\n"
-              "> tick\nstatus \"You are currently in move mode.\\nSelect the square you will be "
+              "> press mnuStrengthClassic\n> tick\nstatus \"You are currently in move "
+              "mode.\\nSelect the square you will be "
               "starting your move from.\"\n"
               "> tick\nstatus \"Choose the item(s) you would like to move.\"\n"
               "> tick\nstatus \"You have 6 mobility units.\\nSelect your destination.\"\n"
@@ -121,7 +134,7 @@ TEST_F(ComputerTranscript, ALostAttackNamesTheFirstBox) {
 // A person who left details mode on watches the computer's clicks land in
 // the details view: nothing moves, and Done Moving ends the turn.
 TEST_F(ComputerTranscript, DetailsModeCatchesTheComputersClicks) {
-    const test::PlayResult r = PlayCrafted(
+    const test::PlayResult r = PlayClassic(
         ComputerToMove(), "press cmdSquareDetails\ntick\ntick\ntick\ntick\ntick\ntick\ntick\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(test::FromLine(r.transcript, "press cmdSquareDetails"),
@@ -144,7 +157,7 @@ TEST_F(ComputerTranscript, NoGoodMoveIsFollowedByTheEmptyMove) {
     game.units = {{4, 13, 10}, {5, 13, 10}, {2, 15, 10}, {9, 1, 1}};
     game.computer1 = true;
     game.computer2 = true;
-    const test::PlayResult r = PlayCrafted(game, Faces({1, 1}) + "answer Yes\ntick 6\ntick 5\n");
+    const test::PlayResult r = PlayClassic(game, Faces({1, 1}) + "answer Yes\ntick 6\ntick 5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(test::FromLine(r.transcript, "tick 5"),
               "> tick 5\nmessage \"Quillmark\" OK \"No good move!\" -> OK\nstatus \"You are "
@@ -162,7 +175,7 @@ TEST_F(ComputerTranscript, NoGoodMoveIsFollowedByTheEmptyMove) {
 // shows the square, and the computer's attack goes on as planned.
 TEST_F(ComputerTranscript, APersonsPlayDuringTheComputersTurnIsRefused) {
     const test::PlayResult r =
-        PlayCrafted(ComputerToMove(), Faces({1, 1}) +
+        PlayClassic(ComputerToMove(), Faces({1, 1}) +
                                           "answer Yes\ntick\nclick 15 10\ntick\n"
                                           "check 1 0\npress cmdDoneSel\npress cmdAttack\n"
                                           "press cmdSquareDetails\nclick 18 10\n"
@@ -189,6 +202,35 @@ TEST_F(ComputerTranscript, APersonsPlayDuringTheComputersTurnIsRefused) {
     EXPECT_EQ(r.Unit(17)["x"], 0);
     EXPECT_EQ(r.Unit(7)["x"], 18);
     EXPECT_EQ(r.state["currentSide"], 1);
+}
+
+// The tool plays the opponent its settings name, the strong one when they
+// name none: a script that needs the classic opponent says so.
+TEST_F(ComputerTranscript, TheSettingsDecideWhichOpponentPlays) {
+    CraftedGame game;
+    game.units = {{9, 1, 1}, {17, 18, 10}};
+    game.currentSide = 2;
+    game.computer2 = true;
+    Put("game.qmk", test::CraftedGameFile(game));
+    const std::string settings = dir.File("settings.ini");
+    ASSERT_EQ(Play("game.qmk", "press mnuStrengthClassic\n", {"--settings", settings}).status, 0);
+    struct Case {
+        bool classic;  // the settings file is given
+        bool noGoodMove;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        Put("game.qmk", test::CraftedGameFile(game));
+        std::vector<std::string> args = {"--json"};
+        if (c.classic) {
+            args.insert(args.end(), {"--settings", settings});
+        }
+        const test::CliResult r = Play("game.qmk", "tick\n", args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.find("No good move!") != std::string::npos, c.noGoodMove) << r.out;
+        const auto state = nlohmann::json::parse(r.out.substr(r.out.find("\n{") + 1));
+        EXPECT_EQ(state["controls"]["mnuStrengthClassic"]["checked"], c.classic);
+        EXPECT_EQ(state["controls"]["mnuStrengthStrong"]["checked"], !c.classic);
+    }
 }
 
 }  // namespace

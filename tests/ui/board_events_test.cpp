@@ -177,14 +177,14 @@ TEST_F(BoardForm, TheComputersStrengthIsASubmenuOfTheOptions) {
     ASSERT_NE(strength, nullptr);
     EXPECT_EQ(strength->title(), "Computer &Strength");
     EXPECT_TRUE(form->Menu("mnuOptions")->actions().contains(strength->menuAction()));
-    EXPECT_TRUE(form->Action("mnuStrengthClassic")->isChecked());
-    EXPECT_FALSE(form->Action("mnuStrengthStrong")->isChecked());
-    form->Action("mnuStrengthStrong")->trigger();
     EXPECT_FALSE(form->Action("mnuStrengthClassic")->isChecked());
     EXPECT_TRUE(form->Action("mnuStrengthStrong")->isChecked());
+    form->Action("mnuStrengthClassic")->trigger();
+    EXPECT_TRUE(form->Action("mnuStrengthClassic")->isChecked());
+    EXPECT_FALSE(form->Action("mnuStrengthStrong")->isChecked());
     // Chosen again, it stays ticked: the model's mark, not Qt's toggle.
-    form->Action("mnuStrengthStrong")->trigger();
-    EXPECT_TRUE(form->Action("mnuStrengthStrong")->isChecked());
+    form->Action("mnuStrengthClassic")->trigger();
+    EXPECT_TRUE(form->Action("mnuStrengthClassic")->isChecked());
     b.w.v.mnuOptions.enabled = false;
     form->Render();
     EXPECT_FALSE(form->Action("mnuStrengthClassic")->isEnabled());
