@@ -24,6 +24,8 @@ class PersonDuringComputerTurn : public ::testing::Test {
         DrawBoard(w.v, w.g);
         w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
         w.g.ComputerPlays = {false, true, false};
+        // The classic opponent's regroup onto the boat.
+        ASSERT_EQ(PressControl(w, "mnuStrengthClassic"), InputResult::Done);
         w.v.tmrAI.enabled = true;
     }
 
