@@ -94,11 +94,10 @@ bool Perform(BoardWindow& w, const StrongStep& s) {
             ClickSquare(w, s.square.x, s.square.y);
             return g.SelectingItems && g.SelectionSquare == s.square;
         case Kind::UntickBox: {
-            Control& box = ItemBox(w, s.box);
-            if (!Usable(box)) {
+            if (!Usable(ItemBox(w, s.box))) {
                 return false;
             }
-            box.value = 0;
+            chkItems_Click(w, s.box, false);
             return true;
         }
         case Kind::ConfirmItems:
@@ -132,7 +131,7 @@ bool Perform(BoardWindow& w, const StrongStep& s) {
             if (s.box < 1 || !Usable(ItemBox(w, s.box))) {
                 return false;
             }
-            ItemBox(w, s.box).value = 1;
+            chkItems_Click(w, s.box, true);
             return true;
         }
         case Kind::ConfirmCasualty:
@@ -149,7 +148,7 @@ bool Perform(BoardWindow& w, const StrongStep& s) {
 void TickOnly(BoardWindow& w, int keep) {
     for (int k = 1; k <= kItemBoxes; ++k) {
         if (Usable(ItemBox(w, k))) {
-            ItemBox(w, k).value = k == keep ? 1 : 0;
+            chkItems_Click(w, k, k == keep);
         }
     }
 }
@@ -157,7 +156,7 @@ void TickOnly(BoardWindow& w, int keep) {
 void TickAll(BoardWindow& w) {
     for (int k = 1; k <= kItemBoxes; ++k) {
         if (Usable(ItemBox(w, k))) {
-            ItemBox(w, k).value = 1;
+            chkItems_Click(w, k, true);
         }
     }
 }

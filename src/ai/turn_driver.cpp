@@ -3,6 +3,7 @@
 #include "ai/move_choice.h"
 #include "ai/strong_turn.h"
 #include "core/board_view.h"
+#include "rules/item_boxes.h"
 #include "rules/move_mode.h"
 #include "rules/square_input.h"
 
@@ -69,7 +70,7 @@ std::uint8_t Act(BoardWindow& w) {
             cmdMove_Click(w);
             return kMoveDone;
         case kTickCasualty:
-            w.v.chkItems.at(p.ChosenBox).value = 1;
+            chkItems_Click(w, p.ChosenBox, true);
             return kConfirmCasualty;
         case kConfirmCasualty:
             p.PlanActive = false;

@@ -11,6 +11,7 @@
 #include "board/strength_commands.h"
 #include "rules/attack_mode.h"
 #include "rules/details_mode.h"
+#include "rules/item_boxes.h"
 #include "rules/move_mode.h"
 #include "rules/square_input.h"
 
@@ -191,7 +192,7 @@ InputResult SetCheckBox(BoardWindow& w, int box, bool ticked, InputOrigin origin
     if (!Usable(control) || Foreign(w, origin)) {
         return InputResult::Refused;
     }
-    return RunEvent(w, [&] { control->value = ticked ? 1 : 0; });
+    return RunEvent(w, [&] { chkItems_Click(w, box, ticked); });
 }
 
 InputResult TimerTick(BoardWindow& w) {

@@ -12,6 +12,10 @@ Control& ItemBox(BoardWindow& w, int box) {
     return w.v.chkItems.at(static_cast<std::size_t>(box));
 }
 
+void chkItems_Click(BoardWindow& w, int box, bool ticked) {
+    ItemBox(w, box).value = ticked ? 1 : 0;
+}
+
 void ShowItemChoices(BoardWindow& w, const std::vector<std::uint8_t>& entries) {
     const int shown = std::min<int>(static_cast<int>(entries.size()), kItemBoxes);
     for (int k = 1; k <= shown; ++k) {

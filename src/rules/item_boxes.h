@@ -26,4 +26,9 @@ void ShowDoneSelecting(BoardWindow& w);
 
 Control& ItemBox(BoardWindow& w, int box);
 
+// A tick or untick of box k, by a person or by the computer: the box takes
+// the value, which Done Selecting reads. Whether the box could be ticked
+// is asked before, by the input of whoever ticks it.
+void chkItems_Click(BoardWindow& w, int box, bool ticked);
+
 }  // namespace qm
