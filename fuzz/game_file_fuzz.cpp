@@ -39,7 +39,8 @@ class MemoryFiles : public FileSystem {
         return true;
     }
     std::string ReplaceBlocker(const std::string&) override { return "read-only"; }
-    std::string ResolveTarget(const std::string& path) override { return path; }
+    std::string RealPath(const std::string& path) override { return path; }
+    bool IsLink(const std::string&) override { return false; }
     std::unique_ptr<WritableFile> CreateTemporary(const std::string&, std::string&,
                                                   std::string& reason) override {
         reason = "read-only";

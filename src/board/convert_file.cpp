@@ -11,7 +11,7 @@ namespace {
 bool WriteUnderScenario(BoardWindow& w, std::uint8_t id, std::string& reason) {
     const ScenarioDefinition* scenario = FindScenario(id);
     if (w.newGameFile) {
-        return WriteNewGameFile(FilesOf(w), w.g.GamePath, scenario->code, w.g.PlayerName[1],
+        return WriteNewGameFile(FilesOf(w), GameFileOf(w), scenario->code, w.g.PlayerName[1],
                                 w.g.ComputerPlays[1], w.g.PlayerName[2], w.g.ComputerPlays[2],
                                 reason);
     }
@@ -28,7 +28,7 @@ bool WriteUnderScenario(BoardWindow& w, std::uint8_t id, std::string& reason) {
         converted.Units.at(k).X = w.g.Units.at(k).X;
         converted.Units.at(k).Y = w.g.Units.at(k).Y;
     }
-    return WriteGameFile(FilesOf(w), converted, w.g.GamePath, reason);
+    return WriteGameFile(FilesOf(w), converted, GameFileOf(w), reason);
 }
 
 // The window opens the file again as if it had just been shown, without
@@ -43,7 +43,7 @@ void ReloadInPlace(BoardWindow& w) {
     w.casualty = CasualtyChoice{};
     w.plan = ComputerPlan{};
     w.tickPending = false;
-    LoadGame(w);
+    ReloadGame(w);
 }
 
 }  // namespace

@@ -3,14 +3,9 @@
 #include <string>
 
 #include "board_state/board_window.h"
-#include "files/file_system.h"
+#include "board_state/game_file_place.h"
 
 namespace qm {
-
-// The file system that holds the window's game files.
-inline FileSystem& FilesOf(BoardWindow& w) {
-    return w.ports.files != nullptr ? *w.ports.files : RealFileSystem();
-}
 
 // A save that failed, told with the path and the reason.
 std::string SaveFailureText(const std::string& path, const std::string& reason);

@@ -9,7 +9,10 @@ namespace qm {
 // Opens the game of FileTitle and GamePath. A failure offers Retry (the load
 // again, with the scenario already chosen kept) or Cancel (the program ends).
 void LoadGame(BoardWindow& w);
-// Writes the game to GamePath; false, with the reason, when it was not
+// The load again from the file found when the game was loaded, without
+// resolving GamePath anew.
+void ReloadGame(BoardWindow& w);
+// Writes the game to its file (GameFileOf); false, with the reason, when it was not
 // written (a game of no known scenario never is).
 bool SaveGame(BoardWindow& w, std::string* reason = nullptr);
 // Every close of the board window goes through here. It saves first; when

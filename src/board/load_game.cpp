@@ -33,7 +33,7 @@ void StartAttempt(BoardWindow& w) {
 
 std::optional<LoadFailure> ReadScenarioLineOfFile(BoardWindow& w, std::string& scenarioLine) {
     std::string bytes;
-    if (auto f = ReadGameFileBytes(FilesOf(w), w.g.GamePath, bytes)) {
+    if (auto f = ReadGameFileBytes(FilesOf(w), GameFileOf(w), bytes)) {
         return f;
     }
     GameFileHeader header;
@@ -65,7 +65,7 @@ std::optional<LoadFailure> DecideScenario(BoardWindow& w, const std::string& sce
 
 std::optional<LoadFailure> ReadWholeFile(BoardWindow& w, GameFileContents& contents) {
     std::string bytes;
-    if (auto f = ReadGameFileBytes(FilesOf(w), w.g.GamePath, bytes)) {
+    if (auto f = ReadGameFileBytes(FilesOf(w), GameFileOf(w), bytes)) {
         return f;
     }
     return ReadGameFile(bytes, contents);
@@ -111,9 +111,7 @@ std::optional<LoadFailure> LoadAttempt(BoardWindow& w, std::string& scenarioLine
     return std::nullopt;
 }
 
-}  // namespace
-
-void LoadGame(BoardWindow& w) {
+void LoadSettledGame(BoardWindow& w) {
     w.v.mnuQMK.checked = w.ports.fileTypes->IsFileTypeRegistered();
     LoadSummaryOption(w);
     LoadStrengthOption(w);
@@ -128,6 +126,17 @@ void LoadGame(BoardWindow& w) {
             EndProgramNow(w);
         }
     }
+}
+
+}  // namespace
+
+void LoadGame(BoardWindow& w) {
+    SettleGameFile(w, w.g.GamePath);
+    LoadSettledGame(w);
+}
+
+void ReloadGame(BoardWindow& w) {
+    LoadSettledGame(w);
 }
 
 }  // namespace qm

@@ -41,7 +41,7 @@ bool CheckScenarioKnown(BoardWindow& w) {
 
 bool SaveGame(BoardWindow& w, std::string* reason) {
     std::string why;
-    const bool saved = WriteGameFile(FilesOf(w), w.g, w.g.GamePath, why);
+    const bool saved = WriteGameFile(FilesOf(w), w.g, GameFileOf(w), why);
     if (saved) {
         w.newGameFile = false;
     }
@@ -78,12 +78,15 @@ void mnuSaveAs_Click(BoardWindow& w) {
     // The game stays with its old file unless the new one was written.
     const std::string oldTitle = w.g.FileTitle;
     const std::string oldPath = w.g.GamePath;
+    const std::string oldFile = w.gameFile;
     w.g.FileTitle = NameOf(*chosen);
     w.g.GamePath = *chosen;
+    SettleGameFile(w, *chosen);
     std::string reason;
     if (!SaveGame(w, &reason)) {
         w.g.FileTitle = oldTitle;
         w.g.GamePath = oldPath;
+        w.gameFile = oldFile;
         ShowSaveFailure(w, *chosen, reason);
         return;
     }

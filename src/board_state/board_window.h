@@ -67,6 +67,10 @@ struct BoardWindow {
 
     // Loaded from a new-game file and not saved since.
     bool newGameFile = false;
+    // GamePath with its links resolved when the game was loaded or saved
+    // under a new name. Saves go here and nowhere else, so that a link put
+    // in the file's place while the game is open is replaced, not followed.
+    std::string gameFile;
 };
 
 // Thrown to end the program at once; caught at the event boundary.

@@ -11,6 +11,7 @@
 #include "core/ports/platform.h"
 #include "core/ports/program_control.h"
 #include "core/ports/settings_store.h"
+#include "files/file_system.h"
 
 namespace qm::cli {
 
@@ -40,7 +41,9 @@ class MemorySettingsStore : public SettingsStore {
 // a line break. Read at every use and replaced whole at every write.
 class IniSettingsStore : public SettingsStore {
   public:
-    explicit IniSettingsStore(std::string path) : path_(std::move(path)) {}
+    // A link to the settings file is resolved here, once: a write replaces
+    // what stands at the path then, never a link put there later.
+    explicit IniSettingsStore(const std::string& path) : path_(RealFileSystem().RealPath(path)) {}
     std::optional<std::string> Read(const std::string& application, const std::string& section,
                                     const std::string& name) override;
     bool Write(const std::string& application, const std::string& section, const std::string& name,

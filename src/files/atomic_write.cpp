@@ -4,13 +4,12 @@ namespace qm {
 
 bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view bytes,
                          std::string& reason) {
-    const std::string target = fs.ResolveTarget(path);
-    reason = fs.ReplaceBlocker(target);
+    reason = fs.ReplaceBlocker(path);
     if (!reason.empty()) {
         return false;
     }
     std::string temp;
-    std::unique_ptr<WritableFile> file = fs.CreateTemporary(target, temp, reason);
+    std::unique_ptr<WritableFile> file = fs.CreateTemporary(path, temp, reason);
     if (!file) {
         return false;
     }
@@ -20,13 +19,13 @@ bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_vi
         fs.Remove(temp);
         return false;
     }
-    if (!file->Close(reason) || !fs.Rename(temp, target, reason)) {
+    if (!file->Close(reason) || !fs.Rename(temp, path, reason)) {
         fs.Remove(temp);
         return false;
     }
     // The new file is in place; a lost folder flush only risks the rename
     // itself after a power cut, when the old file is still whole.
-    fs.SyncFolderOf(target, ignored);
+    fs.SyncFolderOf(path, ignored);
     return true;
 }
 

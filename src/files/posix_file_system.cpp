@@ -83,7 +83,8 @@ class PosixFileSystem : public FileSystem {
     bool ReadFile(const std::string& path, std::size_t limit, std::string& bytes,
                   std::string& reason) override;
     std::string ReplaceBlocker(const std::string& path) override;
-    std::string ResolveTarget(const std::string& path) override;
+    std::string RealPath(const std::string& path) override;
+    bool IsLink(const std::string& path) override;
     std::unique_ptr<WritableFile> CreateTemporary(const std::string& nearPath,
                                                   std::string& tempPath,
                                                   std::string& reason) override;
@@ -141,8 +142,11 @@ bool PosixFileSystem::ReadFile(const std::string& path, std::size_t limit, std::
 
 std::string PosixFileSystem::ReplaceBlocker(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::lstat(path.c_str(), &st) != 0) {
         return "";  // a new file
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return "";
     }
     if (!S_ISREG(st.st_mode)) {
         return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
@@ -155,13 +159,15 @@ std::string PosixFileSystem::ReplaceBlocker(const std::string& path) {
     return "";
 }
 
-std::string PosixFileSystem::ResolveTarget(const std::string& path) {
+std::string PosixFileSystem::RealPath(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) {
-        return path;
-    }
-    const auto resolved = std::filesystem::canonical(path, ec);
-    return ec ? path : resolved.string();
+    const auto resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec || resolved.empty() ? path : resolved.string();
+}
+
+bool PosixFileSystem::IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 std::unique_ptr<WritableFile> PosixFileSystem::CreateTemporary(const std::string& nearPath,
@@ -170,7 +176,7 @@ std::unique_ptr<WritableFile> PosixFileSystem::CreateTemporary(const std::string
     static std::atomic<unsigned> counter{0};
     mode_t mode = 0666;  // less the user's umask
     struct stat st {};
-    const bool replacing = ::stat(nearPath.c_str(), &st) == 0;
+    const bool replacing = ::lstat(nearPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (replacing) {
         mode = st.st_mode & 07777;
     }

@@ -1,7 +1,6 @@
 #include "rules/turn_flow.h"
 
-#include <filesystem>
-#include <system_error>
+#include "board_state/game_file_place.h"
 
 namespace qm {
 
@@ -40,8 +39,7 @@ void RecountUnits(BoardWindow& w) {
 void EndGame(BoardWindow& w) {
     const GameState& g = w.g;
     Message(w, g.UnitsOnBoard[1] > 0 ? g.VictoryText[1] : g.VictoryText[2]);
-    std::error_code ignored;
-    std::filesystem::remove(g.GamePath, ignored);
+    RemoveGameFile(w);
     EndProgramNow(w);
 }
 

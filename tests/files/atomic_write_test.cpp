@@ -103,20 +103,53 @@ TEST(AtomicWrite, ARefusedTargetIsNeverReplaced) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"folder.qmk", "locked.qmk"}));
 }
 
-TEST(AtomicWrite, KeepsThePermissionsAndTheLinksOfTheOldFile) {
+TEST(AtomicWrite, KeepsThePermissionsOfTheOldFile) {
     TempFolder dir;
-    const std::string real = dir.File("real.qmk");
-    const std::string link = dir.File("link.qmk");
-    WriteBytes(real, kOld);
-    ::chmod(real.c_str(), 0640);
-    std::filesystem::create_symlink(real, link);
+    const std::string path = dir.File("game.qmk");
+    WriteBytes(path, kOld);
+    ::chmod(path.c_str(), 0640);
     std::string reason;
-    ASSERT_TRUE(WriteFileAtomically(RealFileSystem(), link, kNew, reason)) << reason;
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), kNew);
+    ASSERT_TRUE(WriteFileAtomically(RealFileSystem(), path, kNew, reason)) << reason;
+    EXPECT_EQ(ReadBytes(path), kNew);
     struct stat st {};
-    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Whoever may write the folder may put a link where the file was; the
+// write replaces the link and leaves what it names alone, even a file that
+// could not be replaced.
+TEST(AtomicWrite, ALinkAtThePathIsReplacedNotFollowed) {
+    TempFolder dir;
+    const std::string other = dir.File("other.txt");
+    WriteBytes(other, kOld);
+    ::chmod(other.c_str(), 0444);
+    const std::string link = dir.File("game.qmk");
+    std::filesystem::create_symlink(other, link);
+    std::filesystem::create_symlink(dir.File("nowhere"), dir.File("dangling.qmk"));
+    for (const std::string& path : {link, dir.File("dangling.qmk")}) {
+        std::string reason;
+        ASSERT_TRUE(WriteFileAtomically(RealFileSystem(), path, kNew, reason)) << reason;
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << path;
+        EXPECT_EQ(ReadBytes(path), kNew);
+    }
+    EXPECT_EQ(ReadBytes(other), kOld);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"dangling.qmk", "game.qmk", "other.txt"}));
+}
+
+TEST(RealPath, ResolvesEveryLinkAlongThePathAlsoForANewFile) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.File("games"));
+    WriteBytes(dir.File("games/real.qmk"), kOld);
+    std::filesystem::create_symlink(dir.File("games"), dir.File("folder"));
+    std::filesystem::create_symlink(dir.File("folder/real.qmk"), dir.File("link.qmk"));
+    const std::string games = std::filesystem::canonical(dir.File("games")).string();
+    FileSystem& fs = RealFileSystem();
+    EXPECT_EQ(fs.RealPath(dir.File("link.qmk")), games + "/real.qmk");
+    EXPECT_EQ(fs.RealPath(dir.File("folder/new.qmk")), games + "/new.qmk");
+    EXPECT_TRUE(fs.IsLink(dir.File("link.qmk")));
+    EXPECT_FALSE(fs.IsLink(dir.File("games/real.qmk")));
+    EXPECT_FALSE(fs.IsLink(dir.File("missing.qmk")));
 }
 
 TEST(ReadFile, RefusesWhatIsNoGameFileWithoutWaiting) {

@@ -23,9 +23,10 @@ class FailingFileSystem : public FileSystem {
     bool ReadFile(const std::string& path, std::size_t limit, std::string& bytes,
                   std::string& reason) override;
     std::string ReplaceBlocker(const std::string& path) override;
-    std::string ResolveTarget(const std::string& path) override {
-        return RealFileSystem().ResolveTarget(path);
+    std::string RealPath(const std::string& path) override {
+        return RealFileSystem().RealPath(path);
     }
+    bool IsLink(const std::string& path) override { return RealFileSystem().IsLink(path); }
     std::unique_ptr<WritableFile> CreateTemporary(const std::string& nearPath,
                                                   std::string& tempPath,
                                                   std::string& reason) override;
