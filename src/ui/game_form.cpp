@@ -375,6 +375,12 @@ void GameForm::closeEvent(QCloseEvent* event) {
         // Every close goes through the logic, which saves the game.
         closing_ = true;
         Deliver([this] { return inputs_.close(w_); });
+        if (!w_.closed && !w_.ended) {
+            // The save failed and the player chose to go back to the game.
+            closing_ = false;
+            event->ignore();
+            return;
+        }
     }
     tmrAI_.stop();
     event->accept();

@@ -97,6 +97,29 @@ TEST_F(PlayInTheWindow, APersonsClicksDuringTheComputersTurnChangeNothing) {
     EXPECT_NE(b.w.v.lblDetailMore.caption.find("Current Items:"), std::string::npos);
 }
 
+// A save that fails and is answered Cancel leaves the game open in its
+// window; the program goes on.
+TEST_F(PlayInTheWindow, TheCloseBoxKeepsTheGameWhenTheSaveFailsAndIsCancelled) {
+    qm::test::TempFolder folder;
+    folder.Touch("file");  // a file where the game's folder should be
+    b.w.g.FileTitle = "War.qmk";
+    b.w.g.GamePath = folder.File("file/War.qmk");
+    b.dialogs.answers = {Answer::Retry, Answer::Cancel};
+    form->close();
+
+    EXPECT_EQ(b.dialogs.messages.size(), 2u);
+    EXPECT_EQ(b.program.ended, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(b.w.closed);
+    // The game goes on in the window, and the next close asks again.
+    QTest::mouseClick(Find<QPushButton>("cmdMove"), Qt::LeftButton);
+    EXPECT_EQ(Find<QPushButton>("cmdMove")->text(), "Done &Moving");
+    b.dialogs.answers = {Answer::Cancel};
+    form->close();
+    EXPECT_EQ(b.dialogs.messages.size(), 3u);
+    EXPECT_TRUE(form->isVisible());
+}
+
 struct TickSeen {
     bool visible;
     int left, top;
