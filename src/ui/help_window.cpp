@@ -1,7 +1,9 @@
 #include "ui/help_window.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHelpEngineCore>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -12,7 +14,19 @@ namespace qm::ui {
 
 HelpBrowser::HelpBrowser(QHelpEngineCore* engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
-    setOpenExternalLinks(true);
+    // Left to itself the browser hands every link that is not a plain file
+    // to the desktop, qthelp pages included.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::Follow);
+}
+
+void HelpBrowser::Follow(const QUrl& link) {
+    const QUrl target = source().resolved(link);
+    if (target.scheme() == "qthelp") {
+        setSource(target);
+    } else {
+        QDesktopServices::openUrl(target);
+    }
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
@@ -46,6 +60,14 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent)
 }
 
 HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 QUrl HelpWindow::PageUrl(const std::string& page) const {
     const QString name = page.empty() ? QString(kStartPage) : ToQ(page);

@@ -19,6 +19,9 @@ class HelpBrowser : public QTextBrowser {
     QVariant loadResource(int type, const QUrl& name) override;
 
   private:
+    // Pages of the help file open here; anything else in the desktop's browser.
+    void Follow(const QUrl& link);
+
     QHelpEngineCore* engine_;
 };
 
@@ -38,6 +41,9 @@ class HelpWindow : public QWidget {
     HelpBrowser* Browser() const { return browser_; }
 
     static constexpr const char* kStartPage = "index.htm";
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::unique_ptr<QHelpEngineCore> engine_;

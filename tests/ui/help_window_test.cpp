@@ -4,7 +4,9 @@
 
 #include <cctype>
 
+#include <QDesktopServices>
 #include <QHelpEngineCore>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -95,6 +97,67 @@ TEST(HelpFile, EveryLinkBetweenPagesLeadsToAPage) {
     }
 }
 
+// Catches the URLs that would go to the desktop's browser.
+class OutsideLinks : public QObject {
+    Q_OBJECT
+  public:
+    OutsideLinks() {
+        for (const char* scheme : {"qthelp", "https", "http"}) {
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+        }
+    }
+    ~OutsideLinks() override {
+        for (const char* scheme : {"qthelp", "https", "http"}) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
+    QList<QUrl> opened;
+  public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+// Tab reaches the page's links and Enter follows one, as a reader without a
+// mouse does: the pages of the help file open in the help window itself.
+TEST(HelpWindowLinks, LinksBetweenPagesOpenInTheWindow) {
+    OutsideLinks outside;
+    HelpWindow window(Collection());
+    window.ShowPage("");
+    const QStringList wanted = {"GettingStarted.htm", "Terrain Info.htm", "details.htm",
+                                "Troubleshooting.htm"};
+    for (int link = 0; link < wanted.size(); ++link) {
+        window.ShowPage("");
+        for (int tab = 0; tab <= link; ++tab) {
+            QTest::keyClick(window.Browser(), Qt::Key_Tab);
+        }
+        QTest::keyClick(window.Browser(), Qt::Key_Return);
+        EXPECT_EQ(window.Browser()->source().fileName().toStdString(),
+                  wanted.at(link).toStdString());
+        EXPECT_EQ(window.Browser()->source().scheme().toStdString(), "qthelp");
+    }
+    QTest::keyClick(window.Browser(), Qt::Key_Tab);
+    QTest::keyClick(window.Browser(), Qt::Key_Return);
+    EXPECT_EQ(window.Browser()->source().fileName().toStdString(), "index.htm");
+    EXPECT_TRUE(outside.opened.isEmpty());
+}
+
+TEST(HelpWindowLinks, LinksOutOfTheHelpFileGoToTheBrowser) {
+    OutsideLinks outside;
+    HelpWindow window(Collection());
+    window.ShowPage("");
+    window.Browser()->setHtml("<p><a href=\"https://example.org/rules\">rules</a></p>");
+    QTest::keyClick(window.Browser(), Qt::Key_Tab);
+    QTest::keyClick(window.Browser(), Qt::Key_Return);
+    EXPECT_EQ(outside.opened, QList<QUrl>{QUrl("https://example.org/rules")});
+}
+
+TEST(HelpWindowLinks, EscapeClosesTheWindow) {
+    HelpWindow window(Collection());
+    window.ShowPage("GettingStarted.htm");
+    ASSERT_TRUE(window.isVisible());
+    QTest::keyClick(window.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(HelpFile, MissingFileIsSaidInTheWindow) {
     HelpWindow window("/nonexistent/quillmark.qhc");
     EXPECT_FALSE(window.HasHelpFile());
@@ -115,3 +178,5 @@ TEST(HelpViewer, OneWindowServesEveryPage) {
 
 }  // namespace
 }  // namespace qm::ui
+
+#include "help_window_test.moc"
