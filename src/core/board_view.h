@@ -56,6 +56,9 @@ struct BoardView {
     // Control name, "" for none; a member of a family carries its index in
     // parentheses: "chkItems(1)".."chkItems(11)".
     std::string focus;
+    // Counts the focus requests: asking twice for the same control is two
+    // requests, and a front end follows each one.
+    int focusRequests = 0;
 
     Cell& cell(int x, int y) {
         return cells.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));

@@ -97,6 +97,7 @@ bool OpenCasualtyChoice(BoardWindow& w) {
     w.casualty.open = true;
     w.casualty.entries = entries;
     FillBoxes(w, entries);
+    FocusItemBox(w, 1);
     SetStatus(w, kSelectCasualty);
     return true;
 }

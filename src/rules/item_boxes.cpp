@@ -33,6 +33,7 @@ bool FocusItemBox(BoardWindow& w, int box) {
         return false;
     }
     w.v.focus = ItemBoxName(box);
+    ++w.v.focusRequests;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/qt_text.h"
 #include "ui/board_menus.h"
 #include "ui/cell_widget.h"
+#include "ui/focus_button.h"
 #include "ui/highlight_widget.h"
 #include "ui/status_label.h"
 #include "ui/twips.h"
@@ -157,7 +158,7 @@ void GameForm::BuildPanel() {
 }
 
 QPushButton* GameForm::AddButton(QWidget* parent, const std::string& name, int index) {
-    auto* button = new QPushButton(parent);
+    auto* button = new FocusButton(parent);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, name, index] { Press(name, index); });
     if (name != "cmdSeeTerDet") {
@@ -330,14 +331,14 @@ void GameForm::RenderTimer() {
     }
 }
 
-// Follows the model's focus only when the model moves it, so that a person
-// tabbing through the controls is not pulled back.
+// Follows each focus request of the model once, so that a person tabbing
+// through the controls is not pulled back between requests.
 void GameForm::RenderFocus() {
-    if (w_.v.focus == focusShown_) {
+    if (w_.v.focusRequests == focusRequestsShown_) {
         return;
     }
-    focusShown_ = w_.v.focus;
-    if (QWidget* target = Widget(focusShown_)) {
+    focusRequestsShown_ = w_.v.focusRequests;
+    if (QWidget* target = Widget(w_.v.focus)) {
         target->setFocus(Qt::OtherFocusReason);
     }
 }

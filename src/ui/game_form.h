@@ -101,7 +101,7 @@ class GameForm : public QMainWindow {
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     std::map<std::string, QAction*, std::less<>> actions_;
     std::map<std::string, QMenu*, std::less<>> menus_;
-    std::string focusShown_;
+    int focusRequestsShown_ = 0;
     std::string tabOrderShown_;
     bool closing_ = false;
 };

@@ -157,6 +157,8 @@ TEST_F(LostAttack, TheChoiceListsTheAttackersSquare) {
     EXPECT_TRUE(b.w.v.cmdDoneSel.visible);
     EXPECT_TRUE(b.w.v.cmdDoneSel.enabled);
     EXPECT_EQ(b.w.v.cmdDoneSel.tabIndex, 4);
+    EXPECT_EQ(b.w.v.focus, "chkItems(1)");
+    EXPECT_EQ(b.w.v.focusRequests, 1);
     EXPECT_EQ(b.w.v.cmdAttack.caption, "Attacking...");
     EXPECT_FALSE(b.w.v.cmdAttack.enabled);
     EXPECT_TRUE(b.w.g.AttackMode);
@@ -172,12 +174,14 @@ TEST_F(LostAttack, ExactlyOneBoxMustBeTicked) {
     b.Press("cmdDoneSel");
     EXPECT_EQ(b.Status(), "You can only select one item.");
     EXPECT_EQ(b.w.v.focus, "chkItems(1)");
+    EXPECT_EQ(b.w.v.focusRequests, 2);
     b.Tick(1, false);
     b.Tick(2, false);
     b.w.v.focus.clear();
     b.Press("cmdDoneSel");
     EXPECT_EQ(b.Status(), "You did not select anyone.");
     EXPECT_EQ(b.w.v.focus, "chkItems(1)");
+    EXPECT_EQ(b.w.v.focusRequests, 3);
     EXPECT_EQ(b.Unit(1).X, 5);
     EXPECT_EQ(b.Unit(2).X, 5);
     EXPECT_TRUE(b.w.v.cmdDoneSel.visible);

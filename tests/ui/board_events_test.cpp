@@ -204,6 +204,7 @@ TEST_F(BoardForm, EnterPressesTheDefaultButtonOrTheFocusedOne) {
     b.w.v.chkItems[1].visible = true;
     b.w.v.defaultButton = "cmdDoneSel";
     b.w.v.focus = "chkItems(1)";
+    ++b.w.v.focusRequests;
     form->Render();
     EXPECT_EQ(form->focusWidget(), form->Widget("chkItems", 1));
     QTest::keyClick(form->Widget("chkItems", 1), Qt::Key_Return);

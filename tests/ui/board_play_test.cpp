@@ -12,6 +12,8 @@
 namespace qm::ui::test {
 namespace {
 
+using Square = std::pair<int, int>;
+
 QString StatusShown(GameForm& form) {
     return qobject_cast<QLabel*>(form.Widget("lblStatus"))->text();
 }
@@ -44,6 +46,26 @@ TEST_F(PlayInTheWindow, APersonsStepShowsOnTheBoard) {
     EXPECT_EQ(StatusShown(*form), "It is Darkpaw's turn.");
     EXPECT_EQ(Find<QPushButton>("cmdMove")->text(), "&Move");
     EXPECT_FALSE(form->Widget("chkItems", 1)->isVisible());
+}
+
+// At every move, not only the first, the item choice has the focus on box 1
+// and Enter confirms it.
+TEST_F(PlayInTheWindow, EnterConfirmsTheItemChoiceAtEveryMove) {
+    const Square starts[] = {{6, 5}, {9, 1}, {4, 5}};
+    for (const auto& [x, y] : starts) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        Click("cmdMove");
+        QTest::mouseClick(form->Cell(x, y), Qt::LeftButton);
+        ASSERT_EQ(form->focusWidget(), form->Widget("chkItems", 1));
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(form->Widget("cmdDoneSel")->isVisible());
+        EXPECT_TRUE(b.w.v.status().starts_with("You have ")) << b.w.v.status();
+        Click("cmdMove");  // done moving, without a step
+    }
+    EXPECT_EQ(sent.presses.size(), 3u * 3u);
+    for (const auto& [name, index] : sent.presses) {
+        EXPECT_NE(name, "cmdSeeTerDet");
+    }
 }
 
 // The close box saves the game the person has been playing, then the

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "board_form_fixture.h"
 #include "platform/qt_text.h"
@@ -275,6 +276,28 @@ TEST_F(BoardForm, StatusLineShowsTwoLinesWithTheAccessKeyUnderlined) {
     const QRect secondLine(area.left(), area.top() + area.height() / 2, area.width() / 4,
                            area.height() / 2);
     EXPECT_GT(CountNear(image, secondLine, Qt::black), 10);
+}
+
+// A button with the keyboard focus wears a ring in the highlight colour,
+// plain to see even on the small "..." buttons.
+TEST_F(BoardForm, FocusedButtonsShowARing) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto& [name, index] :
+         {std::pair{"cmdSeeTerDet", 0}, std::pair{"cmdSeeTerDet", 6}, std::pair{"cmdMove", 0}}) {
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(index));
+        QWidget* button = form->Widget(name, index);
+        const QColor ring = button->palette().color(QPalette::Highlight);
+        const auto near = [&] {
+            const QImage image = button->grab().toImage();
+            return CountNear(image, image.rect(), ring);
+        };
+        form->Widget("cmdSquareDetails")->setFocus(Qt::TabFocusReason);
+        const int before = near();
+        button->setFocus(Qt::TabFocusReason);
+        const int perimeter = 2 * (button->width() + button->height());
+        EXPECT_GE(near(), before + perimeter);
+    }
 }
 
 TEST_F(BoardForm, WindowFitsTheSmallestScreen) {
