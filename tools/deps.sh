@@ -30,5 +30,5 @@ QM_BUILD_PACKAGES=(build-essential cmake pkg-config nlohmann-json3-dev
 # also be watched under Xvfb; file-type registration and the desktop files
 # are checked with the desktop's own tools.
 QM_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core xvfb xauth xdg-utils shared-mime-info desktop-file-utils
+    qt6-base-private-dev fonts-dejavu-core xvfb xauth xdg-utils shared-mime-info desktop-file-utils
     libfile-mimeinfo-perl appstream)

@@ -54,6 +54,12 @@ BoardView::BoardView() {
     lblSummary = Make("", 120, 240, 1335, 855);
     lblTerrainDescription = Make("", 10320, 120, 2895, 1575, false);
     shpHighlight = Make("", 0, 0, kCellWidth, kCellHeight, false);
+    shpSideMarks =
+        Make("", CellLeft(1), CellTop(1), CellLeft(kBoardColumns) + kCellWidth - CellLeft(1),
+             CellTop(kBoardRows) + kCellHeight - CellTop(1));
+    // The key's column has no room below its ninth entry; the line stands at
+    // the foot of the window beside the status line and ends under the key.
+    lblSideKey = Make("", 9240, 9840, 15135 - 9240, 495);
     tmrAI.enabled = false;
     tmrAI.value = 1000;  // interval in ms
 

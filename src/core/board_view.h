@@ -39,9 +39,16 @@ struct BoardView {
     std::array<Control, kTerrainCount> cmdSeeTerDet;
     Control cmdSquareDetails, lblDetailMore, fraCheckBoxes;
     std::array<Control, kItemBoxes + 1> chkItems;  // boxes 1..11
+    // The roster entry each box stands for, 0 for none: the caption is only
+    // a code, which several entries may share.
+    std::array<std::uint8_t, kItemBoxes + 1> chkItemsEntry{};
     Control cmdDoneSel, cmdAttack, cmdMove;
     Control lblStatus, fraQuickDetails, lblSummary, lblTerrainDescription;
     Control shpHighlight;
+    // Over the whole board: the mark of the side holding each square and the
+    // frame of a chosen square; and the line under the key that explains the
+    // marks.
+    Control shpSideMarks, lblSideKey;
     Control tmrAI;  // enabled = the computer opponent's timer runs
 
     // Menus.

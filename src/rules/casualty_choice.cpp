@@ -36,7 +36,9 @@ void FillBoxes(BoardWindow& w, const std::vector<std::uint8_t>& entries) {
             box.visible = false;
             continue;
         }
-        const UnitRecord& unit = w.g.Units.at(entries.at(static_cast<std::size_t>(k - 1)));
+        const std::uint8_t entry = entries.at(static_cast<std::size_t>(k - 1));
+        const UnitRecord& unit = w.g.Units.at(entry);
+        w.v.chkItemsEntry.at(static_cast<std::size_t>(k)) = entry;
         box.visible = true;
         box.enabled = unit.IsCharacter();
         box.caption = unit.Code;

@@ -23,7 +23,9 @@ void ShowItemChoices(BoardWindow& w, const std::vector<std::uint8_t>& entries) {
         box.visible = true;
         box.enabled = true;
         box.value = 1;
-        box.caption = w.g.Units.at(entries.at(static_cast<std::size_t>(k - 1))).Code;
+        const std::uint8_t entry = entries.at(static_cast<std::size_t>(k - 1));
+        box.caption = w.g.Units.at(entry).Code;
+        w.v.chkItemsEntry.at(static_cast<std::size_t>(k)) = entry;
     }
 }
 

@@ -68,4 +68,12 @@ QString AccessKeyHtml(std::string_view caption) {
     return html;
 }
 
+QString AccessKeyPlain(std::string_view caption) {
+    std::string plain;
+    Walk(
+        caption, [&](char c) { plain += c; },
+        [&](std::string_view letter) { plain.append(letter); }, [&] { plain += '\n'; });
+    return QString::fromStdString(plain);
+}
+
 }  // namespace qm::ui

@@ -11,4 +11,8 @@ namespace qm::ui {
 // is escaped.
 QString AccessKeyHtml(std::string_view caption);
 
+// The same text as words are read aloud: the marks gone, "&&" a plain "&",
+// every line break a "\n".
+QString AccessKeyPlain(std::string_view caption);
+
 }  // namespace qm::ui

@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "platform/qt_text.h"
+#include "ui/board_accessibility.h"
+#include "ui/board_descriptions.h"
 #include "ui/board_menus.h"
 #include "ui/cell_widget.h"
 #include "ui/focus_button.h"
 #include "ui/highlight_widget.h"
+#include "ui/side_key_widget.h"
+#include "ui/side_marks_widget.h"
 #include "ui/status_label.h"
 #include "ui/twips.h"
 
@@ -90,6 +94,7 @@ int BoxNumber(std::string_view name) {
 
 GameForm::GameForm(BoardWindow& w, BoardInputs inputs, QWidget* parent)
     : QMainWindow(parent), w_(w), inputs_(std::move(inputs)) {
+    InstallBoardAccessibility();
     canvas_ = new QWidget(this);
     QFont font = canvas_->font();
     font.setPixelSize(kFontPixels);
@@ -122,6 +127,7 @@ void GameForm::BuildBoard() {
             cells_.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y)) = cell;
         }
     }
+    shpSideMarks_ = new SideMarksWidget(canvas_);
     shpHighlight_ = new HighlightWidget(canvas_);
 }
 
@@ -132,6 +138,7 @@ void GameForm::BuildKey() {
         keys_.at(at) = MakeLabel(canvas_, ToColor(look.background), ToColor(look.text));
         keyButtons_.at(at) = AddButton(canvas_, "cmdSeeTerDet", k);
     }
+    lblSideKey_ = new SideKeyWidget(canvas_);
 }
 
 void GameForm::BuildPanel() {
@@ -232,6 +239,7 @@ void GameForm::Render() {
     RenderTimer();
     RenderTabOrder();
     RenderFocus();
+    DescribeBoard(*this, w_);
 }
 
 void GameForm::RenderCells() {
@@ -283,6 +291,9 @@ void GameForm::RenderControls() {
     Place(lblSummary_, v.lblSummary);
     ShowText(lblSummary_, v.lblSummary.caption);
     Place(shpHighlight_, v.shpHighlight);
+    Place(shpSideMarks_, v.shpSideMarks);
+    shpSideMarks_->Show(w_);
+    Place(lblSideKey_, v.lblSideKey);
 }
 
 void GameForm::RenderMenus() {
@@ -431,7 +442,8 @@ QWidget* GameForm::Widget(std::string_view name, int index) const {
         {"lblDetailMore", lblDetailMore_}, {"fraCheckBoxes", fraCheckBoxes_},
         {"lblStatus", lblStatus_},         {"fraQuickDetails", fraQuickDetails_},
         {"lblSummary", lblSummary_},       {"lblTerrainDescription", lblTerrainDescription_},
-        {"shpHighlight", shpHighlight_},
+        {"shpHighlight", shpHighlight_},   {"shpSideMarks", shpSideMarks_},
+        {"lblSideKey", lblSideKey_},
     };
     for (const auto& [known, widget] : others) {
         if (known == name) {

@@ -23,6 +23,8 @@ namespace qm::ui {
 
 class CellWidget;
 class HighlightWidget;
+class SideKeyWidget;
+class SideMarksWidget;
 class StatusLabel;
 
 // The way into the engine; tests may watch what the window sends. All of
@@ -97,6 +99,8 @@ class GameForm : public QMainWindow {
     QGroupBox *fraCheckBoxes_ = nullptr, *fraQuickDetails_ = nullptr;
     StatusLabel* lblStatus_ = nullptr;
     HighlightWidget* shpHighlight_ = nullptr;
+    SideMarksWidget* shpSideMarks_ = nullptr;
+    SideKeyWidget* lblSideKey_ = nullptr;
     QTimer tmrAI_;
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     std::map<std::string, QAction*, std::less<>> actions_;

@@ -1,0 +1,84 @@
+#include "ui/board_descriptions.h"
+
+#include <QCheckBox>
+#include <algorithm>
+
+#include "rules/chosen_squares.h"
+#include "rules/square_description.h"
+#include "ui/access_key_text.h"
+#include "ui/cell_widget.h"
+#include "ui/game_form.h"
+#include "platform/qt_text.h"
+
+namespace qm::ui {
+namespace {
+
+constexpr const char* kChosenNote = "Chosen for the move or attack under way.";
+
+// Qt tells assistive technology of every change of a name or description.
+void Say(QWidget* widget, const QString& name, const QString& description, const QString& tip) {
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+    if (widget->toolTip() != tip) {
+        widget->setToolTip(tip);
+    }
+}
+
+QString Lines(const std::vector<std::string>& lines) {
+    QStringList joined;
+    for (const std::string& line : lines) {
+        joined << ToQ(line);
+    }
+    return joined.join('\n');
+}
+
+void DescribeSquare(QWidget* cell, const BoardWindow& w, const std::vector<Square>& chosen, int x,
+                    int y) {
+    std::vector<std::string> details = SquarePieceDetails(w.g, x, y);
+    const Square here{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+    if (std::find(chosen.begin(), chosen.end(), here) != chosen.end()) {
+        details.emplace_back(kChosenNote);
+    }
+    const QString description = Lines(details);
+    const QString place = ToQ(SquarePlace(w.g, w.v, x, y));
+    Say(cell, ToQ(SquareName(w.g, w.v, x, y)), description,
+        description.isEmpty() ? place : place + '\n' + description);
+}
+
+// A box's caption is only a code; its words name the entry behind it.
+void DescribeItemBox(QWidget* box, const BoardWindow& w, int k) {
+    const std::uint8_t entry = w.v.chkItemsEntry.at(static_cast<std::size_t>(k));
+    const Control& c = w.v.chkItems.at(static_cast<std::size_t>(k));
+    if (entry < 1 || entry > kRosterSize || !c.visible) {
+        Say(box, {}, {}, {});
+        return;
+    }
+    const UnitRecord& unit = w.g.Units.at(entry);
+    const QString details = ToQ(PieceDetails(unit));
+    Say(box, ToQ(c.caption).trimmed() + ": " + ToQ(PieceName(unit)), details, details);
+}
+
+}  // namespace
+
+void DescribeBoard(GameForm& form, const BoardWindow& w) {
+    const std::vector<Square> chosen = ChosenSquares(w);
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            DescribeSquare(form.Cell(x, y), w, chosen, x, y);
+        }
+    }
+    for (int k = 1; k <= kItemBoxes; ++k) {
+        DescribeItemBox(form.Widget("chkItems", k), w, k);
+    }
+    QWidget* status = form.Widget("lblStatus");
+    const QString said = AccessKeyPlain(w.v.status());
+    if (status->accessibleName() != said) {
+        status->setAccessibleName(said);
+    }
+}
+
+}  // namespace qm::ui
