@@ -220,6 +220,10 @@ InputResult OpenGame(BoardWindow& w) {
     });
 }
 
+InputResult RunOutsideEvent(BoardWindow& w, const std::function<void()>& change) {
+    return RunEvent(w, change);
+}
+
 InputResult CloseAboutWindow(BoardWindow& w) {
     return RunEvent(w, [&] { AboutWindowClosed(w); });
 }

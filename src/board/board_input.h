@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ InputResult CloseWindow(BoardWindow& w);
 InputResult OpenGame(BoardWindow& w);
 // The about window opened by mnuAbout has closed.
 InputResult CloseAboutWindow(BoardWindow& w);
+
+// A change of the board from outside its controls (a networked game saved
+// at a turn's end, its other side handed to the computer), run as one event.
+InputResult RunOutsideEvent(BoardWindow& w, const std::function<void()>& change);
 
 // The named control of the board window, or nullptr.
 Control* FindControl(BoardWindow& w, std::string_view name, int index = 0);

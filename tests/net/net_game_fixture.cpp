@@ -1,0 +1,100 @@
+#include "net/net_game_fixture.h"
+
+namespace qm::test {
+namespace {
+
+InputResult Perform(FakeBoard& fb, const cli::ScriptAction& a) {
+    using Kind = cli::ScriptAction::Kind;
+    switch (a.kind) {
+        case Kind::Click:
+            return ClickSquareInput(fb.w, a.x, a.y);
+        case Kind::Press:
+            return PressControl(fb.w, a.control, a.index.value_or(0));
+        case Kind::Check:
+            return SetCheckBox(fb.w, *a.index, a.ticked);
+        case Kind::Answer:
+            fb.dialogs.answers.insert(fb.dialogs.answers.end(), a.answers.begin(), a.answers.end());
+            break;
+        case Kind::Input:
+            fb.dialogs.texts.push_back(a.inputText);
+            break;
+        case Kind::Random:
+            for (double r : a.randoms) {
+                fb.random.Queue(r);
+            }
+            break;
+        case Kind::Tick:
+            for (int t = 0; t < a.ticks; ++t) {
+                TimerTick(fb.w);
+            }
+            break;
+    }
+    return InputResult::Done;
+}
+
+}  // namespace
+
+cli::ScriptAction ParseLine(const std::string& line) {
+    std::vector<cli::ScriptAction> actions;
+    const auto error = cli::ParseScript(line, actions);
+    EXPECT_FALSE(error) << line;
+    EXPECT_EQ(actions.size(), 1u) << line;
+    return actions.empty() ? cli::ScriptAction{} : actions.front();
+}
+
+void PlayLocally(FakeBoard& fb, const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        Perform(fb, ParseLine(s.line));
+    }
+}
+
+net::InputOutcome NetGameTest::Run(const Step& step) {
+    const cli::ScriptAction a = ParseLine(step.line);
+    if (step.who == Who::Host) {
+        const InputResult r = Perform(hostSide.fb, a);
+        host.AfterEvent();
+        net.Settle();
+        return r == InputResult::Refused ? net::InputOutcome::Refused : net::InputOutcome::Done;
+    }
+    using Kind = cli::ScriptAction::Kind;
+    int seq = 0;
+    switch (a.kind) {
+        case Kind::Click:
+            seq = join.Click(a.x, a.y);
+            break;
+        case Kind::Press:
+            seq = join.Press(a.control, a.index.value_or(0));
+            break;
+        case Kind::Check:
+            seq = join.Check(*a.index, a.ticked);
+            break;
+        case Kind::Answer:
+            joinSide.answers.insert(joinSide.answers.end(), a.answers.begin(), a.answers.end());
+            return net::InputOutcome::Done;
+        default:
+            ADD_FAILURE() << "the joining player cannot " << step.line;
+            return net::InputOutcome::Refused;
+    }
+    EXPECT_NE(seq, 0) << "not joined";
+    net.Wait(
+        [&] { return joinSide.results.count(seq) != 0 || join.state() != net::JoinState::Joined; },
+        30000);
+    net.Settle();
+    const auto it = joinSide.results.find(seq);
+    return it == joinSide.results.end() ? net::InputOutcome::Refused : it->second;
+}
+
+void NetGameTest::ExpectSameView() {
+    const net::SentView seen{join.view(), join.currentSide()};
+    const net::ViewUpdate differences = net::DiffView(&seen, w.v, w.g.CurrentSide);
+    std::string names;
+    for (const auto& [name, control] : differences.controls) {
+        names += name + " ";
+    }
+    EXPECT_TRUE(differences.cells.empty()) << differences.cells.size() << " cells differ";
+    EXPECT_EQ(names, "");
+    EXPECT_FALSE(differences.caption);
+    EXPECT_FALSE(differences.currentSide);
+}
+
+}  // namespace qm::test

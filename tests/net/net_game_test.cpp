@@ -1,0 +1,198 @@
+// Whole games between a host and a joined program over the network in
+// memory: the same game as at one board window, the joining player's own
+// questions on the joining side, and input for the other side refused.
+
+#include <filesystem>
+
+#include "net/net_game_fixture.h"
+
+namespace qm::test {
+namespace {
+
+const std::string kGolden = std::string(QM_SOURCE_DIR) + "/tests/cli/golden/";
+
+// The recorded game of Gorsehold to its end, Hazel (brightpaw) at the host
+// and Rook (darkpaw) joined. Rook's dice are still the host's, and Rook's
+// save is the host's: the joining player cannot save.
+const std::vector<Step> kUntilLastTurn = {
+    {Who::Host, "press cmdMove"},      {Who::Host, "click 13 10"},
+    {Who::Host, "press cmdDoneSel"},   {Who::Host, "click 14 9"},
+    {Who::Host, "click 14 10"},        {Who::Host, "click 15 10"},
+    {Who::Host, "click 16 10"},        {Who::Host, "press cmdMove"},
+    {Who::Remote, "press cmdAttack"},  {Who::Remote, "click 17 10"},
+    {Who::Remote, "answer Yes"},       {Who::Host, "random 0.9"},
+    {Who::Remote, "click 16 10"},      {Who::Remote, "check 1 1"},
+    {Who::Remote, "press cmdDoneSel"}, {Who::Host, "press cmdAttack"},
+    {Who::Host, "click 16 10"},        {Who::Host, "click 17 10"},
+    {Who::Host, "press cmdAttack"},    {Who::Host, "press cmdAttack"},
+    {Who::Host, "click 15 5"},         {Who::Host, "answer Yes"},
+    {Who::Host, "click 15 4"},         {Who::Host, "press mnuSave"},
+    {Who::Remote, "press cmdMove"},    {Who::Remote, "click 18 9"},
+    {Who::Remote, "press cmdDoneSel"}, {Who::Remote, "click 17 9"},
+    {Who::Remote, "press cmdMove"},    {Who::Host, "press cmdSquareDetails"},
+    {Who::Host, "click 17 9"},         {Who::Host, "press cmdSquareDetails"},
+    {Who::Host, "press cmdMove"},      {Who::Host, "click 16 10"},
+    {Who::Host, "press cmdDoneSel"},   {Who::Host, "click 17 10"},
+    {Who::Host, "answer Yes"},         {Who::Host, "random 0.1 0.3"},
+    {Who::Host, "click 17 9"},         {Who::Host, "press cmdMove"},
+};
+
+// Korvash, alone in the burned fortress, attacks the Shrews and falls.
+const std::vector<Step> kLastTurn = {
+    {Who::Remote, "press cmdAttack"},  {Who::Remote, "click 15 4"}, {Who::Remote, "answer Yes"},
+    {Who::Host, "random 0.5"},         {Who::Remote, "click 15 5"}, {Who::Remote, "check 1 1"},
+    {Who::Remote, "press cmdDoneSel"},
+};
+
+class NetGame : public NetGameTest {
+  protected:
+    const std::string game = "gorsehold.qmk";
+    const std::string original = ReadBytes(kGolden + "gorsehold_to_the_end.qmk");
+
+    void SetUp() override {
+        ASSERT_FALSE(original.empty());
+        OpenHostGame(game, original);
+        StartHosting(2);
+        JoinHost();
+        ASSERT_EQ(join.state(), net::JoinState::Joined);
+    }
+};
+
+TEST_F(NetGame, PlaysTheSameGameAsOneBoardWindow) {
+    for (const Step& s : kUntilLastTurn) {
+        SCOPED_TRACE(s.line);
+        EXPECT_NE(Run(s), net::InputOutcome::Refused);
+        ExpectSameView();
+    }
+    ASSERT_EQ(CloseWindow(w), InputResult::Ended);
+    host.AfterEvent();
+    net.Settle();
+    EXPECT_EQ(join.end(), net::JoinEnd::HostClosed);
+
+    TempFolder other;
+    FakeBoard local;
+    WriteBytes(other.File(game), original);
+    local.w.g.FileTitle = game;
+    local.w.g.GamePath = other.File(game);
+    ASSERT_EQ(OpenGame(local.w), InputResult::Done);
+    PlayLocally(local, kUntilLastTurn);
+    ASSERT_EQ(CloseWindow(local.w), InputResult::Ended);
+    EXPECT_EQ(ReadBytes(dir.File(game)), ReadBytes(other.File(game)));
+}
+
+TEST_F(NetGame, EachPlayersQuestionsAreAskedOnTheirOwnMachine) {
+    // At one board window, whose action raised which question.
+    TempFolder other;
+    FakeBoard local;
+    WriteBytes(other.File(game), original);
+    local.w.g.FileTitle = game;
+    local.w.g.GamePath = other.File(game);
+    ASSERT_EQ(OpenGame(local.w), InputResult::Done);
+    std::vector<std::string> hosts, remotes;
+    for (const Step& s : kUntilLastTurn) {
+        const std::size_t before = local.dialogs.messages.size();
+        PlayLocally(local, {s});
+        for (std::size_t k = before; k < local.dialogs.messages.size(); ++k) {
+            (s.who == Who::Host ? hosts : remotes).push_back(local.dialogs.messages[k].text);
+        }
+    }
+    ASSERT_FALSE(hosts.empty());
+    ASSERT_FALSE(remotes.empty());
+
+    RunAll(kUntilLastTurn);
+    EXPECT_EQ(hostSide.fb.dialogs.MessageTexts(), hosts);
+    std::vector<std::string> asked;
+    for (const auto& m : joinSide.asked) {
+        asked.push_back(m.text);
+    }
+    EXPECT_EQ(asked, remotes);
+}
+
+TEST_F(NetGame, TheEndOfTheGameReachesBothPlayers) {
+    RunAll(kUntilLastTurn);
+    RunAll(kLastTurn);
+    EXPECT_TRUE(w.ended);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(game)));
+    EXPECT_EQ(join.end(), net::JoinEnd::GameOver);
+    EXPECT_EQ(join.overText(), w.g.VictoryText[1]);
+    ASSERT_FALSE(joinSide.asked.empty());
+    EXPECT_EQ(joinSide.asked.back().text, w.g.VictoryText[1])
+        << "Rook's own last action shows the winner's text on Rook's machine";
+    EXPECT_FALSE(host.Hosting()) << "nothing listens once the game is over";
+}
+
+TEST_F(NetGame, InputForTheOtherSideIsRefused) {
+    const BoardView before = w.v;
+    const std::string status = w.v.status();
+    const std::vector<std::string> attempts = {
+        "click 13 10",
+        "press cmdMove",
+        "press cmdAttack",
+        "check 1 1",
+        "press cmdSquareDetails",
+        "press mnuPeopleDetails",
+        "press cmdSeeTerDet 1",
+    };
+    ASSERT_EQ(w.g.CurrentSide, 1) << "Hazel's turn";
+    for (const std::string& line : attempts) {
+        EXPECT_EQ(Run({Who::Remote, line}), net::InputOutcome::Refused) << line;
+    }
+    EXPECT_EQ(w.v.status(), status);
+    EXPECT_FALSE(w.g.MoveMode || w.g.AttackMode || w.g.DetailsMode);
+    const net::SentView seen{before, 1};
+    EXPECT_TRUE(net::Empty(net::DiffView(&seen, w.v, w.g.CurrentSide))) << "the board is as it was";
+    // Hazel's own move goes on as if nothing had been tried.
+    RunAll({kUntilLastTurn.begin(), kUntilLastTurn.begin() + 8});
+    EXPECT_EQ(w.g.CurrentSide, 2);
+}
+
+// Whatever reaches the files, the settings or the desktop stays with the
+// host, even on the joining player's turn.
+TEST_F(NetGame, TheJoiningPlayerReachesNoMenuOfTheHosts) {
+    RunAll({kUntilLastTurn.begin(), kUntilLastTurn.begin() + 8});
+    ASSERT_EQ(w.g.CurrentSide, 2);
+    const std::string onDisk = ReadBytes(dir.File(game));
+    const char* const menus[] = {"mnuSave",
+                                 "mnuSaveAs",
+                                 "New",
+                                 "Open",
+                                 "mnuExit",
+                                 "mnuQMK",
+                                 "mnuSummary",
+                                 "mnuDefaultFilepath",
+                                 "mnuHelp",
+                                 "mnuAbout",
+                                 "mnuConvertFile",
+                                 "mnuStrengthStrong",
+                                 "lblStatus",
+                                 "nonsense"};
+    for (const char* name : menus) {
+        EXPECT_EQ(Run({Who::Remote, std::string("press ") + name}), net::InputOutcome::Refused)
+            << name;
+    }
+    EXPECT_EQ(ReadBytes(dir.File(game)), onDisk);
+    EXPECT_TRUE(hostSide.fb.dialogs.messages.empty());
+    EXPECT_TRUE(hostSide.fb.help.pages.empty());
+    EXPECT_EQ(hostSide.fb.desktop.aboutShown, 0);
+    EXPECT_FALSE(w.closed);
+    EXPECT_EQ(join.state(), net::JoinState::Joined);
+}
+
+TEST_F(NetGame, HostSavesAtTheEndOfEveryTurn) {
+    RunAll({kUntilLastTurn.begin(), kUntilLastTurn.begin() + 7});
+    const std::string midTurn = ReadBytes(dir.File(game));
+    EXPECT_EQ(midTurn, original) << "nothing saved in the middle of a move";
+    Run(kUntilLastTurn[7]);  // Done Moving
+    const std::string saved = ReadBytes(dir.File(game));
+    EXPECT_NE(saved, original);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = saved.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        lines.push_back(saved.substr(at, end - at));
+    }
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3], " 2 ") << "saved with Rook to move";
+}
+
+}  // namespace
+}  // namespace qm::test

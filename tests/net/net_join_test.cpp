@@ -1,0 +1,148 @@
+// The joining side against a host of the test's own: the view it shows, and
+// a host that sends what this game never sends or falls silent.
+
+#include <gtest/gtest.h>
+
+#include "net/net_game_fixture.h"
+#include "net/protocol.h"
+
+namespace qm::test {
+namespace {
+
+// A listener that hands the test the host's end of the connection.
+class RawHost {
+  public:
+    explicit RawHost(FakeNetwork& net) {
+        std::string reason;
+        listener = net.Listen(
+            "127.0.0.1", 0,
+            [this](std::unique_ptr<net::Connection> c) {
+                line = std::move(c);
+                line->SetEvents(&heard);
+            },
+            reason);
+    }
+    void Send(const net::HostMessage& m) { line->Send(net::Encode(m)); }
+    void SendRaw(const std::string& bytes) { line->Send(bytes); }
+
+    std::unique_ptr<net::Listener> listener;
+    std::unique_ptr<net::Connection> line;
+    RecordingEvents heard;
+};
+
+class NetJoinTest : public ::testing::Test {
+  protected:
+    FakeNetwork net;
+    RawHost rawHost{net};
+    JoinSide joinSide{net};
+    net::NetJoin& join = joinSide.join;
+
+    // Joined as side 2 of scenario 7, with the whole view of a fresh board.
+    void Welcomed() {
+        join.Join("127.0.0.1", rawHost.listener->Port(), "K7QM-4TXZ");
+        net.Settle();
+        ASSERT_NE(rawHost.heard.received.find("\"code\":\"K7QM-4TXZ\""), std::string::npos);
+        rawHost.Send(net::Welcome{net::kProtocolVersion, "test", 2, 7});
+        rawHost.Send(net::DiffView(nullptr, BoardView(), 1));
+        net.Settle();
+        ASSERT_EQ(join.state(), net::JoinState::Joined);
+    }
+};
+
+TEST_F(NetJoinTest, ShowsWhatTheHostShows) {
+    Welcomed();
+    EXPECT_EQ(join.side(), 2);
+    EXPECT_EQ(join.scenario(), 7);
+    EXPECT_FALSE(join.MyTurn());
+    BoardView later;
+    later.cell(18, 10).text = "KOR  ";
+    later.cmdMove.caption = "Done &Moving";
+    later.lblStatus.caption = "It is Rook's turn.";
+    const net::SentView seen{BoardView(), 1};
+    const net::ViewUpdate change = net::DiffView(&seen, later, 2);
+    EXPECT_EQ(change.cells.size(), 1u) << "only what changed travels";
+    EXPECT_EQ(change.controls.size(), 2u);
+    rawHost.Send(change);
+    net.Settle();
+    EXPECT_EQ(join.view().cell(18, 10).text, "KOR  ");
+    EXPECT_EQ(join.view().cmdMove.caption, "Done &Moving");
+    EXPECT_EQ(join.view().status(), "It is Rook's turn.");
+    EXPECT_TRUE(join.MyTurn());
+}
+
+// A hostile or broken host ends the connection; the joining program goes
+// on, and says why.
+TEST_F(NetJoinTest, WhatTheHostNeverSendsEndsTheConnection) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"garbage", "\xff\xfe not json\n"},
+        {"a line over the size limit", std::string(net::kMaxHostLine + 1, ' ')},
+        {"a second welcome", net::Encode(net::HostMessage{net::Welcome{1, "x", 1, 1}})},
+        {"a control this game does not have",
+         R"({"type":"view","full":false,"controls":{"cmdFormat":["",true,true,0,false,0,0,0,0,0]}})"
+         "\n"},
+        {"a question with buttons this game does not have",
+         R"({"type":"ask","id":1,"text":"t","title":"t","buttons":"AbortRetryIgnore","icon":"None"})"
+         "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Welcomed();
+        rawHost.SendRaw(c.bytes);
+        net.Settle();
+        EXPECT_EQ(join.state(), net::JoinState::Over);
+        EXPECT_EQ(join.end(), net::JoinEnd::Malformed);
+        EXPECT_TRUE(rawHost.heard.closed);
+        EXPECT_FALSE(join.StateText().empty());
+        rawHost.heard = RecordingEvents();
+    }
+}
+
+TEST_F(NetJoinTest, TheHostsFirstViewMustBeWhole) {
+    join.Join("127.0.0.1", rawHost.listener->Port(), "K7QM-4TXZ");
+    net.Settle();
+    rawHost.Send(net::Welcome{net::kProtocolVersion, "test", 2, 7});
+    rawHost.Send(net::ViewUpdate{});
+    net.Settle();
+    EXPECT_EQ(join.end(), net::JoinEnd::Malformed);
+}
+
+TEST_F(NetJoinTest, NoHostAtTheAddressIsSaidPlainly) {
+    join.Join("127.0.0.1", rawHost.listener->Port() + 1, "K7QM-4TXZ");
+    net.Settle();
+    EXPECT_EQ(join.end(), net::JoinEnd::Unreachable);
+    EXPECT_NE(join.StateText().find("could not be reached"), std::string::npos);
+}
+
+TEST_F(NetJoinTest, AHostThatSaysNothingIsLeft) {
+    join.Join("127.0.0.1", rawHost.listener->Port(), "K7QM-4TXZ");
+    net.Advance(net::NetJoin::kAttemptMs);
+    EXPECT_EQ(join.end(), net::JoinEnd::Unreachable) << "no welcome in time";
+}
+
+TEST_F(NetJoinTest, AHostThatFallsSilentIsJoinedAgain) {
+    Welcomed();
+    net.Advance(net::NetJoin::kSilenceMs + net::NetJoin::kPingMs);
+    EXPECT_TRUE(rawHost.heard.closed);
+    EXPECT_EQ(join.state(), net::JoinState::Lost) << "trying again";
+    EXPECT_NE(join.StateText().find("lost"), std::string::npos);
+}
+
+TEST_F(NetJoinTest, AnAnswerThatDoesNotFitTheBoxIsTheCautiousOne) {
+    Welcomed();
+    joinSide.answers = {Answer::Retry};
+    MessageRequest request;
+    request.text = "Do you want to attack?";
+    request.buttons = Buttons::YesNo;
+    rawHost.Send(net::Question{3, request});
+    net.Settle();
+    EXPECT_NE(rawHost.heard.received.find(R"({"answer":"No","id":3,"type":"answer"})"),
+              std::string::npos)
+        << rawHost.heard.received;
+}
+
+}  // namespace
+}  // namespace qm::test
