@@ -101,8 +101,32 @@ bool Usable(const Control* c) {
 }
 
 bool Foreign(const BoardWindow& w, InputOrigin origin) {
-    return origin == InputOrigin::Person && PersonMayNotPlay(w);
+    switch (origin) {
+        case InputOrigin::Person:
+            return PersonMayNotPlay(w);
+        case InputOrigin::Remote:
+            return RemoteMayNotPlay(w);
+        case InputOrigin::Computer:
+            break;
+    }
+    return false;
 }
+
+// Marks the handler's run as the remote player's, so that the questions it
+// asks go to that player; a tick deferred to the event's end is not part of it.
+class OriginScope {
+  public:
+    OriginScope(BoardWindow& w, InputOrigin origin) : w_(w), before_(w.remoteInput) {
+        w_.remoteInput = origin == InputOrigin::Remote;
+    }
+    ~OriginScope() { w_.remoteInput = before_; }
+    OriginScope(const OriginScope&) = delete;
+    OriginScope& operator=(const OriginScope&) = delete;
+
+  private:
+    BoardWindow& w_;
+    bool before_;
+};
 
 // Runs one event to its end; the program's end unwinds to here.
 template <typename F>
@@ -129,7 +153,12 @@ InputResult RunEvent(BoardWindow& w, F&& body) {
 
 bool PersonMayNotPlay(const BoardWindow& w) {
     const std::uint8_t side = w.g.CurrentSide;
-    return (side == 1 || side == 2) && w.g.ComputerPlays.at(side);
+    return (side == 1 || side == 2) && (w.g.ComputerPlays.at(side) || side == w.remoteSide);
+}
+
+bool RemoteMayNotPlay(const BoardWindow& w) {
+    const std::uint8_t side = w.g.CurrentSide;
+    return w.remoteSide == 0 || side != w.remoteSide || w.g.ComputerPlays.at(side);
 }
 
 Control* FindControl(BoardWindow& w, std::string_view name, int index) {
@@ -157,7 +186,10 @@ InputResult ClickSquareInput(BoardWindow& w, int x, int y, InputOrigin origin) {
     if (!w.g.DetailsMode && Foreign(w, origin)) {
         return InputResult::Refused;
     }
-    return RunEvent(w, [&] { lbl_Click(w, x, y); });
+    return RunEvent(w, [&] {
+        const OriginScope scope(w, origin);
+        lbl_Click(w, x, y);
+    });
 }
 
 InputResult PressControl(BoardWindow& w, std::string_view name, int index, InputOrigin origin) {
@@ -178,7 +210,10 @@ InputResult PressControl(BoardWindow& w, std::string_view name, int index, Input
         (entry.playsTheTurn && Foreign(w, origin))) {
         return InputResult::Refused;
     }
-    return RunEvent(w, [&] { entry.handler(w, index); });
+    return RunEvent(w, [&] {
+        const OriginScope scope(w, origin);
+        entry.handler(w, index);
+    });
 }
 
 InputResult SetCheckBox(BoardWindow& w, int box, bool ticked, InputOrigin origin) {
@@ -192,7 +227,10 @@ InputResult SetCheckBox(BoardWindow& w, int box, bool ticked, InputOrigin origin
     if (!Usable(control) || Foreign(w, origin)) {
         return InputResult::Refused;
     }
-    return RunEvent(w, [&] { chkItems_Click(w, box, ticked); });
+    return RunEvent(w, [&] {
+        const OriginScope scope(w, origin);
+        chkItems_Click(w, box, ticked);
+    });
 }
 
 InputResult TimerTick(BoardWindow& w) {

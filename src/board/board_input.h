@@ -17,11 +17,16 @@ enum class InputResult { Done, Refused, Unknown, Ended };
 // play is to move, the person's share in that turn (square clicks outside
 // details mode, box ticks, Move, Attack, Done Selecting) is refused, so
 // that nobody can spoil the turn under the computer's plan; looking at
-// squares, menus and help stay open.
-enum class InputOrigin { Person, Computer };
+// squares, menus and help stay open. A player at another machine (Remote)
+// holds the side w.remoteSide: to the person here that side is like a
+// computer-played one, and the remote player's share in any other side's
+// turn is refused the same way.
+enum class InputOrigin { Person, Computer, Remote };
 
 // True while the side to move takes no play from the person at this board.
 bool PersonMayNotPlay(const BoardWindow& w);
+// True while the side to move takes no play from the player at another machine.
+bool RemoteMayNotPlay(const BoardWindow& w);
 
 InputResult ClickSquareInput(BoardWindow& w, int x, int y,
                              InputOrigin origin = InputOrigin::Person);

@@ -71,6 +71,11 @@ struct BoardWindow {
     // under a new name. Saves go here and nowhere else, so that a link put
     // in the file's place while the game is open is replaced, not followed.
     std::string gameFile;
+
+    // The side that a player at another machine holds in a hosted game, 0
+    // for none; and whether the event that runs now is that player's.
+    std::uint8_t remoteSide = 0;
+    bool remoteInput = false;
 };
 
 // Thrown to end the program at once; caught at the event boundary.

@@ -117,7 +117,7 @@ class NetHost::RemoteAwareDialogs : public Dialogs {
 
     Answer ShowMessage(const MessageRequest& request) override {
         host_.SendView();
-        if (host_.runningRemote_ && host_.joined_ != nullptr) {
+        if (host_.w_.remoteInput && host_.joined_ != nullptr) {
             return host_.AskRemote(request);
         }
         return host_.localDialogs_->ShowMessage(request);
@@ -126,19 +126,19 @@ class NetHost::RemoteAwareDialogs : public Dialogs {
     // one ever do, it is cancelled rather than put to the host.
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) override {
-        if (host_.runningRemote_) {
+        if (host_.w_.remoteInput) {
             return std::nullopt;
         }
         return host_.localDialogs_->AskText(prompt, title, defaultText);
     }
     std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override {
-        if (host_.runningRemote_) {
+        if (host_.w_.remoteInput) {
             return std::nullopt;
         }
         return host_.localDialogs_->AskSaveFile(request);
     }
     std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override {
-        if (host_.runningRemote_) {
+        if (host_.w_.remoteInput) {
             return std::nullopt;
         }
         return host_.localDialogs_->AskOpenFile(request);
@@ -189,6 +189,7 @@ bool NetHost::Start(const HostOptions& options, std::string& reason) {
         return false;
     }
     remoteSide_ = options.remoteSide;
+    w_.remoteSide = remoteSide_;
     program_ = options.program;
     localDialogs_ = w_.ports.dialogs;
     w_.ports.dialogs = dialogs_.get();
@@ -225,6 +226,7 @@ void NetHost::Stop() {
     }
     w_.ports.dialogs = localDialogs_;
     remoteSide_ = 0;
+    w_.remoteSide = 0;
     inputs_.clear();
     sent_.reset();
     shownCode_.clear();
@@ -491,17 +493,21 @@ void NetHost::RunRemote(const JoinerMessage& m) {
     AfterEvent();
 }
 
+// The board is one for both players: on the host's turn even a look at a
+// square would change what the host sees, so none of it is taken.
 InputResult NetHost::Perform(const JoinerMessage& m) {
-    if (w_.g.CurrentSide != remoteSide_) {
+    if (RemoteMayNotPlay(w_)) {
         return InputResult::Refused;
     }
+    constexpr InputOrigin kRemote = InputOrigin::Remote;
     InputResult r = InputResult::Refused;
     if (const auto* c = std::get_if<ClickInput>(&m)) {
-        r = ClickSquareInput(w_, c->x, c->y);
+        r = ClickSquareInput(w_, c->x, c->y, kRemote);
     } else if (const auto* p = std::get_if<PressInput>(&m)) {
-        r = RemoteMayPress(p->name) ? PressControl(w_, p->name, p->index) : InputResult::Refused;
+        r = RemoteMayPress(p->name) ? PressControl(w_, p->name, p->index, kRemote)
+                                    : InputResult::Refused;
     } else if (const auto* k = std::get_if<CheckInput>(&m)) {
-        r = SetCheckBox(w_, k->box, k->ticked);
+        r = SetCheckBox(w_, k->box, k->ticked, kRemote);
     }
     return r == InputResult::Unknown ? InputResult::Refused : r;
 }

@@ -196,3 +196,33 @@ TEST_F(NetGame, HostSavesAtTheEndOfEveryTurn) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// On the joining player's turn the host's person is refused as on a
+// computer-played side's turn, also while that player is away, until the
+// host takes the side over.
+TEST_F(NetGame, TheHostWaitsOnTheOtherPlayersTurn) {
+    RunAll({kUntilLastTurn.begin(), kUntilLastTurn.begin() + 8});
+    ASSERT_EQ(w.g.CurrentSide, 2);
+    auto playing = [&] {
+        return std::vector<InputResult>{ClickSquareInput(w, 17, 10), PressControl(w, "cmdMove"),
+                                        PressControl(w, "cmdAttack"), SetCheckBox(w, 1, true)};
+    };
+    const std::vector<InputResult> refused(4, InputResult::Refused);
+    EXPECT_EQ(playing(), refused);
+    EXPECT_EQ(PressControl(w, "cmdSquareDetails"), InputResult::Done) << "looking stays open";
+    EXPECT_EQ(ClickSquareInput(w, 17, 10), InputResult::Done);
+    EXPECT_EQ(PressControl(w, "cmdSquareDetails"), InputResult::Done);
+    net.CutAll();
+    join.Leave();
+    net.Settle();
+    EXPECT_FALSE(host.Connected());
+    EXPECT_EQ(playing(), refused) << "the turn waits for the player";
+    host.TakeOver();
+    EXPECT_EQ(PressControl(w, "cmdMove"), InputResult::Done);
+}
+
+}  // namespace
+}  // namespace qm::test
