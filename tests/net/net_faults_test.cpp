@@ -98,7 +98,7 @@ TEST_F(NetFaults, StrangersAreTurnedAwayWithoutTouchingTheGame) {
         {"a wrong code", Hello("AAAA-AAAA"), "code"},
         {"the right code in another version", Hello(code, net::kProtocolVersion + 1), "version"},
         {"a message over the size limit", std::string(net::kMaxJoinerLine + 1, 'x'), ""},
-        {"garbage bytes", std::string("\x00\xff\xfe{{{\x7f\n", 10), ""},
+        {"garbage bytes", std::string("\x00\xff\xfe{{{\x7f\n", 8), ""},
         {"a click before the hello",
          net::Encode(net::JoinerMessage{net::ClickInput{1, 3, 3}}) + Hello(code), ""},
         {"a hello with a field too many",
