@@ -6,6 +6,7 @@
 
 #include "core/form_control.h"
 #include "core/ports/dialogs.h"
+#include "launcher/saved_game_details.h"
 
 namespace qm {
 
@@ -33,7 +34,8 @@ struct LauncherView {
     FormControl lstScenarios, lblScenarioBackground, chkComputer;
     FormControl cmdExit;
 
-    std::string fileLoadPath;  // the folder fileLoad lists
+    std::string fileLoadPath;                       // the folder fileLoad lists
+    std::vector<SavedGameDetails> fileLoadDetails;  // one for each entry of fileLoad
     std::string fileLoadPattern = "*.qmk";
     FileDialogRequest cdlOpen;
 

@@ -5,6 +5,7 @@
 
 #include "launcher/game_folder.h"
 #include "launcher/launcher_focus.h"
+#include "launcher/saved_game_details.h"
 
 namespace qm {
 namespace {
@@ -52,6 +53,10 @@ void RefreshFileList(Launcher& l) {
     GameFolderListing listing = ListGameFiles(l.v.fileLoadPath);
     l.v.fileLoad.entries = std::move(listing.names);
     const auto& entries = l.v.fileLoad.entries;
+    l.v.fileLoadDetails.clear();
+    for (const std::string& name : entries) {
+        l.v.fileLoadDetails.push_back(ReadSavedGameDetails(GamePathIn(l.v.fileLoadPath, name)));
+    }
     const auto it = std::find(entries.begin(), entries.end(), wasSelected);
     if (wasSelected.empty() || it == entries.end()) {
         l.v.fileLoad.selected = 0;

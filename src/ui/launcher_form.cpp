@@ -19,6 +19,7 @@
 
 #include "launcher/launcher_input.h"
 #include "platform/qt_text.h"
+#include "ui/saved_game_delegate.h"
 
 namespace qm::ui {
 namespace {
@@ -111,6 +112,7 @@ void LauncherForm::Build() {
         Deliver([this, typed = FromQ(text)] { return TypeNameText(l_, typed); });
     });
     fileLoad_ = new QListWidget(this);
+    fileLoad_->setItemDelegate(new SavedGameDelegate(fileLoad_));
     lstScenarios_ = new QListWidget(this);
     txtBackGround_ = new QPlainTextEdit(this);
     txtBackGround_->setReadOnly(true);
@@ -294,6 +296,10 @@ void LauncherForm::RenderLists() {
         if (row < 0) {
             list->clearSelection();
         }
+    }
+    const auto& details = l_.v.fileLoadDetails;
+    for (int i = 0; i < fileLoad_->count() && i < static_cast<int>(details.size()); ++i) {
+        SavedGameDelegate::Describe(fileLoad_->item(i), details.at(static_cast<std::size_t>(i)));
     }
 }
 
