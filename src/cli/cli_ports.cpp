@@ -62,19 +62,15 @@ std::string CliPlatform::LoginName() {
     return "";
 }
 
-std::string CliPlatform::ProgramFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
-}
-
+// The folder the window finds through Qt for organization and application
+// "Quillmark", so that both front ends keep games in the same place.
 std::string CliPlatform::UserDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && data[0] == '/') {
-        return std::string(data) + "/Quillmark";
+        return std::string(data) + "/Quillmark/Quillmark";
     }
     const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : "") + "/.local/share/Quillmark";
+    return std::string(home != nullptr ? home : "") + "/.local/share/Quillmark/Quillmark";
 }
 
 bool CliPlatform::IsFolderWritable(const std::string& folder) {

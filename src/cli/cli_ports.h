@@ -19,8 +19,7 @@ namespace qm::cli {
 class CliPlatform : public Platform {
   public:
     std::string LoginName() override;
-    std::string ProgramFolder() override;   // the folder of the executable
-    std::string UserDataFolder() override;  // $XDG_DATA_HOME/Quillmark
+    std::string UserDataFolder() override;  // $XDG_DATA_HOME/Quillmark/Quillmark
     bool IsFolderWritable(const std::string& folder) override;
 };
 

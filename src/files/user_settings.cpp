@@ -52,10 +52,6 @@ std::string UserKey(Platform& platform) {
 }
 
 std::string FallbackFolder(Platform& platform) {
-    const std::string program = platform.ProgramFolder();
-    if (platform.IsFolderWritable(program)) {
-        return program;
-    }
     const std::string user = platform.UserDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(user, ec);  // a later save reports what fails

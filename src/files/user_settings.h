@@ -23,8 +23,8 @@ constexpr int kUserKeyMultiplier = 37;
 std::string UserKeyOf(std::string_view loginName);
 std::string UserKey(Platform& platform);
 
-// The program's own folder, or the per-user data folder (created here)
-// when the program's folder is not writable, as after a system-wide install.
+// The per-user data folder, created here so that the launcher can list it
+// and a new game can go there at once.
 std::string FallbackFolder(Platform& platform);
 
 // The stored default folder, or the fallback when none is stored or the

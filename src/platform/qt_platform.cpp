@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <vector>
@@ -22,10 +21,6 @@ std::string QtPlatform::LoginName() {
         return found->pw_name;
     }
     return FromQ(qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME")));
-}
-
-std::string QtPlatform::ProgramFolder() {
-    return FromQ(QCoreApplication::applicationDirPath());
 }
 
 std::string QtPlatform::UserDataFolder() {

@@ -8,7 +8,6 @@ namespace qm::platform {
 class QtPlatform : public Platform {
   public:
     std::string LoginName() override;
-    std::string ProgramFolder() override;
     std::string UserDataFolder() override;
     bool IsFolderWritable(const std::string& folder) override;
 };

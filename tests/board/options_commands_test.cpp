@@ -49,7 +49,7 @@ TEST_F(OptionsTest, DefaultFilepathOffersTheCurrentFolder) {
     mnuDefaultFilepath_Click(w);
     mnuDefaultFilepath_Click(w);
     EXPECT_EQ(dialogs.asked,
-              (std::vector<std::string>{"Default Filepath|" + fb.platform.programFolder,
+              (std::vector<std::string>{"Default Filepath|" + fb.platform.userDataFolder,
                                         "Default Filepath|/srv/games"}));
 }
 

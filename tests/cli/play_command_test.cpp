@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_fixture.h"
+#include "cli/transcript.h"
 #include "files/game_file_samples.h"
 
 namespace qm {
@@ -188,14 +190,27 @@ TEST_F(PlayTest, SettingsLastInTheirFile) {
     EXPECT_TRUE(nlohmann::json::parse(fresh.out)["controls"]["mnuSummary"]["checked"].get<bool>());
 }
 
+// With nothing stored, the folder is the user's data folder, the one the
+// window uses, never the folder the tool was built in.
 TEST_F(PlayTest, TheDefaultFilepathQuestionShowsTheCurrentFolder) {
     Put("g.qmk", kGame);
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string before = saved != nullptr ? saved : "";
+    ::setenv("XDG_DATA_HOME", dir.File("data").c_str(), 1);
     const auto r = Play(
         "g.qmk", "input /srv/games\npress mnuDefaultFilepath\ninput\npress mnuDefaultFilepath\n");
+    if (saved != nullptr) {
+        ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string question =
         "input \"Default Filepath\" \"Enter the default filepath for Quillmark to use.\" ";
-    EXPECT_NE(r.out.find("\n" + question), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n" + question + cli::Quoted(dir.File("data/Quillmark/Quillmark")) +
+                         " -> \"/srv/games\"\n"),
+              std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find(question + "\"/srv/games\" -> \"\"\n"), std::string::npos) << r.out;
 }
 

@@ -47,49 +47,39 @@ class SettingsTest : public ::testing::Test {
     test::FakePlatform platform;
     test::TempFolder dir;
 
-    void SetUp() override {
-        platform.programFolder = dir.File("program");
-        platform.userDataFolder = dir.File("home/.local/share/Quillmark");
-    }
+    void SetUp() override { platform.userDataFolder = dir.File("home/.local/share/Quillmark"); }
     void Store(const std::string& section, const std::string& value) {
         store.values[{"Quillmark", section, UserKey(platform)}] = value;
     }
 };
 
-TEST_F(SettingsTest, DefaultPathFallsBackOnlyWhenNothingUsableIsStored) {
+// Games never go to the program's folder, even a writable one: a rebuild
+// or an update would take them along.
+TEST_F(SettingsTest, DefaultPathFallsBackToTheUserDataFolderWhenNothingUsableIsStored) {
     struct Case {
         const char* name;
         std::optional<std::string> stored;
-        bool programWritable;
         std::string expected;
     };
-    const std::string program = dir.File("program");
     const std::string user = dir.File("home/.local/share/Quillmark");
     const Case cases[] = {
-        {"nothing stored", std::nullopt, true, program},
-        {"nothing stored, program folder read-only", std::nullopt, false, user},
-        {"a stored folder", "/srv/games", true, "/srv/games"},
-        {"a missing folder is returned as it is", dir.File("nowhere/"), false,
-         dir.File("nowhere/")},
-        {"an empty value", "", true, program},
-        {"a name too long to probe", "/" + std::string(5000, 'x'), true, program},
-        {"a name with a NUL", std::string("/tmp\0x", 6), false, user},
+        {"nothing stored", std::nullopt, user},
+        {"a stored folder", "/srv/games", "/srv/games"},
+        {"a missing folder is returned as it is", dir.File("nowhere/"), dir.File("nowhere/")},
+        {"an empty value", "", user},
+        {"a name too long to probe", "/" + std::string(5000, 'x'), user},
+        {"a name with a NUL", std::string("/tmp\0x", 6), user},
     };
     for (const Case& c : cases) {
         store.values.clear();
         if (c.stored) {
             Store("Filepath", *c.stored);
         }
-        platform.unwritable.clear();
-        if (!c.programWritable) {
-            platform.unwritable.push_back(program);
-        }
         EXPECT_EQ(DefaultPath(store, platform), c.expected) << c.name;
     }
 }
 
 TEST_F(SettingsTest, TheUserFolderIsCreatedWhenItIsFirstNeeded) {
-    platform.unwritable.push_back(platform.programFolder);
     ASSERT_FALSE(std::filesystem::exists(platform.userDataFolder));
     EXPECT_EQ(DefaultPath(store, platform), platform.userDataFolder);
     EXPECT_TRUE(std::filesystem::is_directory(platform.userDataFolder));
@@ -100,7 +90,7 @@ TEST_F(SettingsTest, TwoUsersKeepTheirOwnSettings) {
     ASSERT_TRUE(StoreDefaultPath(store, platform, "/home/ann/games"));
     ASSERT_TRUE(StoreSummaryOption(store, platform, false));
     platform.login = "bob";
-    EXPECT_EQ(DefaultPath(store, platform), platform.programFolder);
+    EXPECT_EQ(DefaultPath(store, platform), platform.userDataFolder);
     EXPECT_TRUE(ReadSummaryOption(store, platform));
     ASSERT_TRUE(StoreDefaultPath(store, platform, "/home/bob/games"));
     platform.login = "ann";

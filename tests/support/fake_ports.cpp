@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "scenarios/scenario_catalogue.h"
+#include "support/temp_folder.h"
 
 namespace qm::test {
 
@@ -68,6 +69,11 @@ bool MemorySettings::Write(const std::string& application, const std::string& se
     }
     values[{application, section, name}] = value;
     return true;
+}
+
+const std::string& ProcessFolder() {
+    static const TempFolder folder;
+    return folder.path();
 }
 
 bool FakePlatform::IsFolderWritable(const std::string& folder) {

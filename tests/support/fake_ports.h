@@ -43,15 +43,17 @@ class MemorySettings : public SettingsStore {
     bool failWrites = false;
 };
 
+// A temporary folder for the whole test process, removed at its end.
+const std::string& ProcessFolder();
+
 class FakePlatform : public Platform {
   public:
     std::string LoginName() override { return login; }
-    std::string ProgramFolder() override { return programFolder; }
     std::string UserDataFolder() override { return userDataFolder; }
     bool IsFolderWritable(const std::string& folder) override;
     std::string login = "tester";
-    std::string programFolder = "/tmp/quillmark-program";
-    std::string userDataFolder = "/tmp/quillmark-user";
+    // Inside a folder of this test process's own, removed when it ends.
+    std::string userDataFolder = ProcessFolder() + "/user-data";
     std::vector<std::string> unwritable;
 };
 

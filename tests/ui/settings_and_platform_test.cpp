@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/qt_platform.h"
@@ -62,10 +63,10 @@ TEST(Platform, LoginNameIsTheAccountsName) {
     EXPECT_EQ(QtPlatform().LoginName(), account->pw_name);
 }
 
-TEST(Platform, FoldersOfTheProgramAndTheUser) {
-    QtPlatform platform;
-    EXPECT_EQ(platform.ProgramFolder(), QCoreApplication::applicationDirPath().toStdString());
-    const std::string data = platform.UserDataFolder();
+TEST(Platform, TheUsersDataFolder) {
+    const std::string data = QtPlatform().UserDataFolder();
+    EXPECT_EQ(data,
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     EXPECT_NE(data.find("Quillmark/Quillmark"), std::string::npos) << data;
 }
 

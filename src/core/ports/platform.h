@@ -9,8 +9,9 @@ class Platform {
   public:
     virtual ~Platform() = default;
     virtual std::string LoginName() = 0;
-    virtual std::string ProgramFolder() = 0;
-    // A per-user folder for games when the program's folder is not writable.
+    // The per-user data folder: games live there unless the player chose
+    // another folder. Never the program's own folder, which a rebuild or an
+    // update may wipe.
     virtual std::string UserDataFolder() = 0;
     virtual bool IsFolderWritable(const std::string& folder) = 0;
 };

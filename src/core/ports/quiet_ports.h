@@ -61,7 +61,6 @@ class QuietPorts : public Dialogs,
         return writesSucceed;
     }
     std::string LoginName() override { return login; }
-    std::string ProgramFolder() override { return folder; }
     std::string UserDataFolder() override { return folder; }
     bool IsFolderWritable(const std::string&) override { return foldersWritable; }
     bool IsFileTypeRegistered() override { return false; }
