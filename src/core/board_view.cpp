@@ -50,8 +50,9 @@ BoardView::BoardView() {
     cmdAttack = Make(kAttackCaption, 13320, 8880, 1695, 375);
     cmdAttack.tabIndex = 14;
     lblStatus = Make("", 120, 9840, 8895, 495);
-    fraQuickDetails = Make("Quick Info", 11520, 4800, 1575, 1215, false);
-    lblSummary = Make("", 120, 240, 1335, 855);
+    // Wide enough for "Location: (18, 10)" at the board's font.
+    fraQuickDetails = Make("Quick Info", 11520, 4800, kQuickInfoWidth, kQuickInfoHeight, false);
+    lblSummary = Make("", 120, 240, kQuickInfoWidth - 240, 855);
     lblTerrainDescription = Make("", 10320, 120, 2895, 1575, false);
     shpHighlight = Make("", 0, 0, kCellWidth, kCellHeight, false);
     shpSideMarks =

@@ -76,7 +76,9 @@ struct BoardView {
     const std::string& status() const { return lblStatus.caption; }
 };
 
-// Twip geometry of the board.
+// Twip geometry of the board window: its client area, then the board.
+constexpr int kClientWidth = 13200 + 1935 + 120;  // the widest controls and the board's margin
+constexpr int kClientHeight = 9840 + 495 + 120;   // the status line and the margin
 constexpr int CellLeft(int x) {
     return 120 + 720 * (x - 1);
 }
@@ -85,6 +87,8 @@ constexpr int CellTop(int y) {
 }
 constexpr int kCellWidth = 735;
 constexpr int kCellHeight = 975;
+constexpr int kQuickInfoWidth = 1815;
+constexpr int kQuickInfoHeight = 1215;
 constexpr int HighlightLeft(int x) {
     return 720 * x - 605;
 }

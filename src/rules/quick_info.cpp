@@ -4,12 +4,14 @@
 
 namespace qm {
 
+// Beside the square and never over it, whatever the frame's size: right of
+// it (left of it in the last two columns), below it (above it in the last row).
 int QuickInfoLeft(int x) {
-    return x <= 16 ? 720 * x + 130 : 720 * x - 2180;
+    return x <= 16 ? CellLeft(x) + kCellWidth : CellLeft(x) - kQuickInfoWidth;
 }
 
 int QuickInfoTop(int y) {
-    return y <= 9 ? 960 * y + 130 : 960 * y - 2060;
+    return y <= 9 ? CellTop(y) + kCellHeight : CellTop(y) - kQuickInfoHeight;
 }
 
 void ShowQuickInfo(BoardWindow& w, int x, int y) {

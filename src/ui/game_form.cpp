@@ -17,6 +17,7 @@
 #include "ui/board_descriptions.h"
 #include "ui/board_menus.h"
 #include "ui/cell_widget.h"
+#include "ui/fitted_label.h"
 #include "ui/focus_button.h"
 #include "ui/highlight_widget.h"
 #include "ui/side_key_widget.h"
@@ -27,9 +28,6 @@
 namespace qm::ui {
 namespace {
 
-// The client area: the widest and lowest controls plus the board's margin.
-constexpr int kClientWidth = 13200 + 1935 + 120;
-constexpr int kClientHeight = 9840 + 495 + 120;
 constexpr int kFontPixels = 11;
 constexpr int kDefaultTimerInterval = 1000;
 
@@ -50,11 +48,8 @@ void Paint(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setPalette(look);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QColor& background, const QColor& text) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+FittedLabel* MakeLabel(QWidget* parent, const QColor& background, const QColor& text) {
+    auto* label = new FittedLabel(parent);
     Paint(label, background, text);
     return label;
 }
@@ -67,11 +62,8 @@ QString PlainLines(const std::string& text) {
     return lines;
 }
 
-void ShowText(QLabel* label, const std::string& text) {
-    const QString lines = PlainLines(text);
-    if (label->text() != lines) {
-        label->setText(lines);
-    }
+void ShowText(FittedLabel* label, const std::string& text) {
+    label->ShowText(PlainLines(text));
 }
 
 // "chkItems(3)" or "chkItems3": the box's number; 0 for another name.

@@ -15,13 +15,13 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QPushButton;
 
 namespace qm::ui {
 
 class CellWidget;
+class FittedLabel;
 class HighlightWidget;
 class SideKeyWidget;
 class SideMarksWidget;
@@ -90,12 +90,13 @@ class GameForm : public QMainWindow {
     BoardInputs inputs_;
     QWidget* canvas_ = nullptr;
     std::array<std::array<CellWidget*, kBoardRows + 1>, kBoardColumns + 1> cells_{};
-    std::array<QLabel*, kTerrainCount> keys_{};
+    std::array<FittedLabel*, kTerrainCount> keys_{};
     std::array<QPushButton*, kTerrainCount> keyButtons_{};
     std::array<QCheckBox*, kItemBoxes + 1> boxes_{};
     QPushButton *cmdSquareDetails_ = nullptr, *cmdDoneSel_ = nullptr, *cmdAttack_ = nullptr,
                 *cmdMove_ = nullptr;
-    QLabel *lblDetailMore_ = nullptr, *lblSummary_ = nullptr, *lblTerrainDescription_ = nullptr;
+    FittedLabel *lblDetailMore_ = nullptr, *lblSummary_ = nullptr,
+                *lblTerrainDescription_ = nullptr;
     QGroupBox *fraCheckBoxes_ = nullptr, *fraQuickDetails_ = nullptr;
     StatusLabel* lblStatus_ = nullptr;
     HighlightWidget* shpHighlight_ = nullptr;

@@ -83,21 +83,21 @@ TEST_F(DetailsTranscript, TheQuickInfoFrameStandsByTheSquare) {
         const char* summary;
     };
     const Case cases[] = {
-        {15, 10, 720 * 15 + 130, 960 * 10 - 2060,
+        {15, 10, 720 * 15 + 135, 960 * 10 - 2055,
          "Location: (15, 10)\nMobility: 7\nAttack: 14\nDefense: 12"},
-        {16, 10, 720 * 16 + 130, 960 * 10 - 2060,
+        {16, 10, 720 * 16 + 135, 960 * 10 - 2055,
          "Location: (16, 10)\nMobility: 3\nAttack: 3\nDefense: 3"},
-        {17, 10, 720 * 17 - 2180, 960 * 10 - 2060,
+        {17, 10, 720 * 17 - 2415, 960 * 10 - 2055,
          "Location: (17, 10)\nMobility: 0\nAttack: 0\nDefense: 0"},
-        {18, 10, 720 * 18 - 2180, 960 * 10 - 2060,
+        {18, 10, 720 * 18 - 2415, 960 * 10 - 2055,
          "Location: (18, 10)\nMobility: 0\nAttack: 0\nDefense: 0"},
-        {17, 9, 720 * 17 - 2180, 960 * 9 + 130,
+        {17, 9, 720 * 17 - 2415, 960 * 9 + 135,
          "Location: (17, 9)\nMobility: 0\nAttack: 0\nDefense: 0"},
-        {18, 1, 720 * 18 - 2180, 960 * 1 + 130,
+        {18, 1, 720 * 18 - 2415, 960 * 1 + 135,
          "Location: (18, 1)\nMobility: 0\nAttack: 0\nDefense: 0"},
-        {1, 2, 720 * 1 + 130, 960 * 2 + 130,
+        {1, 2, 720 * 1 + 135, 960 * 2 + 135,
          "Location: (1, 2)\nMobility: 3\nAttack: 3\nDefense: 3"},
-        {16, 9, 720 * 16 + 130, 960 * 9 + 130,
+        {16, 9, 720 * 16 + 135, 960 * 9 + 135,
          "Location: (16, 9)\nMobility: 0\nAttack: 0\nDefense: 0"},
     };
     for (const Case& c : cases) {

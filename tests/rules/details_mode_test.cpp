@@ -102,13 +102,13 @@ TEST(ShowQuickInfo, SumsAndPlacesTheFrameBesideTheSquare) {
         int left, top;
     };
     const Case cases[] = {
-        {4, 7, 720 * 4 + 130, 960 * 7 + 130},
-        {1, 1, 850, 1090},
-        {16, 9, 720 * 16 + 130, 960 * 9 + 130},
-        {17, 5, 720 * 17 - 2180, 960 * 5 + 130},
-        {18, 3, 720 * 18 - 2180, 960 * 3 + 130},
-        {6, 10, 720 * 6 + 130, 960 * 10 - 2060},
-        {18, 10, 10780, 7540},
+        {4, 7, 720 * 4 + 135, 960 * 7 + 135},
+        {1, 1, 855, 1095},
+        {16, 9, 720 * 16 + 135, 960 * 9 + 135},
+        {17, 5, 720 * 17 - 2415, 960 * 5 + 135},
+        {18, 3, 720 * 18 - 2415, 960 * 3 + 135},
+        {6, 10, 720 * 6 + 135, 960 * 10 - 2055},
+        {18, 10, 10545, 7545},
     };
     for (const Case& c : cases) {
         CraftedBoard b;
@@ -123,6 +123,26 @@ TEST(ShowQuickInfo, SumsAndPlacesTheFrameBesideTheSquare) {
         EXPECT_EQ(b.w.v.fraQuickDetails.left, c.left) << c.x << "," << c.y;
         EXPECT_EQ(b.w.v.fraQuickDetails.top, c.top) << c.x << "," << c.y;
         EXPECT_EQ(b.w.v.fraQuickDetails.caption, "Quick Info");
+    }
+}
+
+TEST(ShowQuickInfo, TheFrameNeverCoversItsSquareAndStaysInTheWindow) {
+    CraftedBoard b;
+    b.w.v.mnuSummary.checked = true;
+    b.Press("cmdSquareDetails");
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            b.Click(x, y);
+            const Control& f = b.w.v.fraQuickDetails;
+            const bool apart = f.left >= CellLeft(x) + kCellWidth ||
+                               f.left + f.width <= CellLeft(x) ||
+                               f.top >= CellTop(y) + kCellHeight || f.top + f.height <= CellTop(y);
+            EXPECT_TRUE(apart) << x << ", " << y;
+            EXPECT_GE(f.left, 0) << x << ", " << y;
+            EXPECT_GE(f.top, 0) << x << ", " << y;
+            EXPECT_LE(f.left + f.width, kClientWidth) << x << ", " << y;
+            EXPECT_LE(f.top + f.height, kClientHeight) << x << ", " << y;
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <utility>
@@ -130,6 +133,39 @@ inline Ink InkOf(const QImage& image, const QRect& area, const QColor& backgroun
         }
     }
     return ink;
+}
+
+// What of a word-wrapped label does not fit its box: "" when all of it
+// does, else the first word wider than the box or "lines" when the wrapped
+// text runs out at the bottom.
+inline std::string Cut(const QLabel* label) {
+    const QRect box = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    for (const QString& word :
+         label->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > box.width()) {
+            return word.toStdString();
+        }
+    }
+    if (label->heightForWidth(label->width()) > label->height()) {
+        return "lines";
+    }
+    return "";
+}
+
+// Lines the label's text takes once wrapped in its box.
+inline int LinesShown(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const QRect needed =
+        metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+    return (needed.height() + metrics.leading()) / metrics.lineSpacing();
+}
+
+// The widget lies wholly inside the area of outer.
+inline bool Inside(const QWidget* widget, const QWidget* outer) {
+    const QRect area(widget->mapTo(outer->window(), QPoint(0, 0)), widget->size());
+    const QRect bounds(outer->mapTo(outer->window(), QPoint(0, 0)), outer->size());
+    return bounds.contains(area);
 }
 
 }  // namespace qm::ui::test

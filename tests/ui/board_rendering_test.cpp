@@ -236,8 +236,8 @@ class QuickInfo : public BoardForm, public ::testing::WithParamInterface<QuickIn
 TEST_P(QuickInfo, FrameStandsAtItsTwipPosition) {
     const auto [x, y] = GetParam();
     Control& frame = b.w.v.fraQuickDetails;
-    frame.left = x <= 16 ? 720 * x + 130 : 720 * x - 2180;
-    frame.top = y <= 9 ? 960 * y + 130 : 960 * y - 2060;
+    frame.left = x <= 16 ? 720 * x + 135 : 720 * x - 2415;
+    frame.top = y <= 9 ? 960 * y + 135 : 960 * y - 2055;
     frame.visible = true;
     b.w.v.lblSummary.caption = "Location: (" + std::to_string(x) + ", " + std::to_string(y) +
                                ")\r\nMobility: 3\r\nAttack: 4\r\nDefense: 2";
@@ -245,10 +245,10 @@ TEST_P(QuickInfo, FrameStandsAtItsTwipPosition) {
     auto* quick = Find<QGroupBox>("fraQuickDetails");
     EXPECT_TRUE(quick->isVisible());
     EXPECT_EQ(quick->title(), "Quick Info");
-    EXPECT_EQ(quick->geometry(), TwipRect(frame.left, frame.top, 1575, 1215));
+    EXPECT_EQ(quick->geometry(), TwipRect(frame.left, frame.top, 1815, 1215));
     auto* summary = Find<QLabel>("lblSummary");
     EXPECT_EQ(summary->parentWidget(), quick);
-    EXPECT_EQ(summary->geometry(), TwipRect(120, 240, 1335, 855));
+    EXPECT_EQ(summary->geometry(), TwipRect(120, 240, 1575, 855));
     EXPECT_EQ(summary->text().count('\n'), 3);
     // Drawn over the board, not under it.
     EXPECT_EQ(form->Canvas()->childAt(quick->geometry().center()), summary);
