@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "launcher/list_names.h"
 #include "platform/qt_text.h"
@@ -59,7 +60,15 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);
-    resize(520, sizeHint().height());
+}
+
+// The height comes from the width the paragraphs wrap at: a size hint is
+// taken at a width of its own and cuts their last lines.
+void AboutWindow::showEvent(QShowEvent* event) {
+    const int width = std::max(kWidthInLetters * fontMetrics().averageCharWidth(),
+                               layout()->minimumSize().width());
+    setFixedSize(width, layout()->totalHeightForWidth(width));
+    QDialog::showEvent(event);
 }
 
 }  // namespace qm::ui

@@ -12,6 +12,12 @@ class AboutWindow : public QDialog {
   public:
     explicit AboutWindow(QWidget* parent = nullptr);
     static std::string ScenarioSentence();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    static constexpr int kWidthInLetters = 88;
 };
 
 }  // namespace qm::ui

@@ -48,6 +48,30 @@ TEST(AboutWindow, ShowsNameVersionCreditsAndTheQuotedScenarios) {
     EXPECT_FALSE(about.isModal());
 }
 
+// Every paragraph shows all its lines, at the size the window opens with
+// and at a larger font.
+TEST(AboutWindow, ShowsEveryLineOfItsParagraphs) {
+    for (const int pixels : {0, 15}) {
+        AboutWindow about;
+        if (pixels > 0) {
+            QFont font = about.font();
+            font.setPixelSize(pixels);
+            about.setFont(font);
+        }
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        int paragraphs = 0;
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->wordWrap()) {
+                ++paragraphs;
+                EXPECT_EQ(Cut(label), "") << label->text().toStdString() << " at " << pixels;
+                EXPECT_TRUE(Inside(label, &about)) << label->text().toStdString();
+            }
+        }
+        EXPECT_EQ(paragraphs, 3);
+    }
+}
+
 class AboutFromTheMenu : public BoardForm {
   protected:
     void SetUp() override {
