@@ -53,7 +53,10 @@ BoardView::BoardView() {
     // Wide enough for "Location: (18, 10)" at the board's font.
     fraQuickDetails = Make("Quick Info", 11520, 4800, kQuickInfoWidth, kQuickInfoHeight, false);
     lblSummary = Make("", 120, 240, kQuickInfoWidth - 240, 855);
-    lblTerrainDescription = Make("", 10320, 120, 2895, 1575, false);
+    // Opens over its own key label, whose name is its first line, and the
+    // labels below it: beside the board, never over it, with the key's
+    // buttons left free.
+    lblTerrainDescription = Make("", 13200, 120, 1560, 2100, false);
     shpHighlight = Make("", 0, 0, kCellWidth, kCellHeight, false);
     shpSideMarks =
         Make("", CellLeft(1), CellTop(1), CellLeft(kBoardColumns) + kCellWidth - CellLeft(1),

@@ -1,22 +1,6 @@
 #include "ui/fitted_label.h"
 
-#include <QFontMetrics>
-#include <QRegularExpression>
-
 namespace qm::ui {
-
-bool TextFits(const QFont& font, const QString& text, QSize box) {
-    const QFontMetrics metrics(font);
-    static const QRegularExpression kBlanks("\\s+");
-    for (const QString& word : text.split(kBlanks, Qt::SkipEmptyParts)) {
-        if (metrics.horizontalAdvance(word) > box.width()) {
-            return false;
-        }
-    }
-    const QRect needed =
-        metrics.boundingRect(QRect(QPoint(0, 0), box), Qt::TextWordWrap | Qt::AlignLeft, text);
-    return needed.height() <= box.height();
-}
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -37,20 +21,24 @@ void FittedLabel::resizeEvent(QResizeEvent* event) {
     Fit();
 }
 
+// Measured the way the label lays its text out, frame and indent included.
+bool FittedLabel::Fits() const {
+    return minimumSizeHint().width() <= width() && heightForWidth(width()) <= height();
+}
+
 void FittedLabel::Fit() {
-    if (parentWidget() == nullptr) {
+    if (parentWidget() == nullptr || fitting_) {
         return;
     }
+    fitting_ = true;
     base_ = parentWidget()->font();
     QFont font = base_;
-    const QSize box = contentsRect().size();
-    int pixels = QFontInfo(font).pixelSize();
-    while (pixels > kSmallestPixels && !TextFits(font, text(), box)) {
+    setFont(font);
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallestPixels && !Fits();) {
         font.setPixelSize(--pixels);
-    }
-    if (font != this->font()) {
         setFont(font);
     }
+    fitting_ = false;
 }
 
 }  // namespace qm::ui

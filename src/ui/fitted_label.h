@@ -23,11 +23,9 @@ class FittedLabel : public QLabel {
 
   private:
     void Fit();
+    bool Fits() const;
     QFont base_;  // the font the text was fitted from
+    bool fitting_ = false;
 };
-
-// Whether text, wrapped at blanks, fits in a box of that size at font: no
-// word wider than the box and no line below its bottom.
-bool TextFits(const QFont& font, const QString& text, QSize box);
 
 }  // namespace qm::ui

@@ -150,6 +150,8 @@ void GameForm::BuildPanel() {
     lblStatus_ = new StatusLabel(canvas_);
     lblStatus_->onDoubleClick = [this] { Press("lblStatus"); };
     lblTerrainDescription_ = MakeLabel(canvas_, Qt::white, Qt::black);
+    // Lying over other white labels, it needs an edge of its own.
+    lblTerrainDescription_->setFrameShape(QFrame::Box);
     fraQuickDetails_ = new QGroupBox(canvas_);
     Paint(fraQuickDetails_, canvas_->palette().color(QPalette::Window), Qt::black);
     lblSummary_ =

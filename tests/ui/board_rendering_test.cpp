@@ -209,7 +209,7 @@ TEST_F(BoardForm, ControlsFollowTheModel) {
     auto* description = Find<QLabel>("lblTerrainDescription");
     EXPECT_TRUE(description->isVisible());
     EXPECT_EQ(description->text(), "Sand\nMobility: 3");
-    EXPECT_EQ(description->geometry(), TwipRect(10320, 120 + 360 * 4, 2895, 1575));
+    EXPECT_EQ(description->geometry(), TwipRect(13200, 120 + 360 * 4, 1560, 2100));
     EXPECT_EQ(Find<QLabel>("lblDetailMore")->text(), "Current Items: Sea Rats (2), Boat");
 
     v.cmdDoneSel.visible = false;

@@ -59,6 +59,16 @@ TEST_F(BoardTexts, EveryScenariosKeyAndDescriptionsAreWhole) {
             ASSERT_TRUE(description->isVisible()) << where;
             EXPECT_EQ(Cut(description), "") << where;
             EXPECT_TRUE(description->text().startsWith(key->text() + "\nMobility: ")) << where;
+            const QRect board =
+                TwipRect(CellLeft(1), CellTop(1), CellLeft(kBoardColumns + 1) + 15 - CellLeft(1),
+                         CellTop(kBoardRows + 1) + 15 - CellTop(1));
+            EXPECT_FALSE(description->geometry().intersects(board)) << where;
+            EXPECT_TRUE(Inside(description, form->Canvas())) << where;
+            for (int other = 0; other < kTerrainCount; ++other) {
+                EXPECT_FALSE(description->geometry().intersects(
+                    form->Widget("cmdSeeTerDet", other)->geometry()))
+                    << where;
+            }
             QTest::mouseClick(button, Qt::LeftButton);
             ASSERT_FALSE(description->isVisible()) << where;
         }
