@@ -11,6 +11,7 @@
 #include "board/board_input.h"
 #include "cli/selfplay_ports.h"
 #include "core/ports/queued_random.h"
+#include "files/empty_file_system.h"
 #include "scenarios/scenario_catalogue.h"
 
 namespace qm::bench {
@@ -40,8 +41,8 @@ inline std::vector<StrongPosition> StrongGamePositions(std::uint8_t id, std::uin
     random.FixSeed(seed);
     QuietPorts quiet = cli::SelfplayQuietPorts();
     cli::SelfplayProgram program;
-    BoardWindow w;
-    w.ports = {&dialogs, &random, &quiet, &quiet, &quiet, &quiet, &program};
+    EmptyFileSystem files;
+    BoardWindow w({dialogs, random, quiet, quiet, quiet, quiet, program, files});
     w.strong.sideStrength[1] = ComputerStrength::Strong;
     w.strong.sideStrength[2] = classic2 ? ComputerStrength::Classic : ComputerStrength::Strong;
     GameState& g = w.g;

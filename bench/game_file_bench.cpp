@@ -7,6 +7,7 @@
 #include "board/lifecycle.h"
 #include "core/ports/queued_random.h"
 #include "core/ports/quiet_ports.h"
+#include "files/file_system.h"
 #include "files/game_file_reader.h"
 #include "files/game_file_writer.h"
 #include "scenarios/scenario_catalogue.h"
@@ -76,8 +77,7 @@ void BM_LoadGame(benchmark::State& state) {
     QuietPorts quiet;
     QueuedRandom random(1);
     for (auto _ : state) {
-        BoardWindow w;
-        w.ports = {&quiet, &random, &quiet, &quiet, &quiet, &quiet, &quiet};
+        BoardWindow w({quiet, random, quiet, quiet, quiet, quiet, quiet, RealFileSystem()});
         w.g.FileTitle = "g.qmk";
         w.g.GamePath = path;
         benchmark::DoNotOptimize(OpenGame(w));
@@ -91,8 +91,7 @@ void BM_SaveGame(benchmark::State& state) {
     BenchFolder dir;
     QuietPorts quiet;
     QueuedRandom random(1);
-    BoardWindow w;
-    w.ports = {&quiet, &random, &quiet, &quiet, &quiet, &quiet, &quiet};
+    BoardWindow w({quiet, random, quiet, quiet, quiet, quiet, quiet, RealFileSystem()});
     w.g = PlayedGame(4);
     w.g.GamePath = dir.path + "/g.qmk";
     for (auto _ : state) {

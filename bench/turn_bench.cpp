@@ -2,6 +2,8 @@
 
 #include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
+#include "files/empty_file_system.h"
 #include "rules/attack_mode.h"
 #include "rules/move_mode.h"
 #include "rules/square_input.h"
@@ -30,10 +32,10 @@ class SilentDialogs : public qm::Dialogs {
 struct Board {
     SilentDialogs dialogs;
     qm::QueuedRandom random{3};
-    qm::BoardWindow w;
+    qm::QuietPorts quiet;
+    qm::EmptyFileSystem files;
+    qm::BoardWindow w{{dialogs, random, quiet, quiet, quiet, quiet, quiet, files}};
     Board() {
-        w.ports.dialogs = &dialogs;
-        w.ports.random = &random;
         qm::ClearBoard(w.g, w.v);
         qm::InitTerrainRules(w.g.TerrainRules);
         qm::SetUpScenario(w.g, w.v, 7);

@@ -96,8 +96,7 @@ void LoadAsTheWindowDoes(std::string_view bytes) {
     quiet.writesSucceed = false;
     quiet.folder = "/nonexistent";
     QueuedRandom random(1);
-    BoardWindow w;
-    w.ports = {&quiet, &random, &quiet, &quiet, &quiet, &quiet, &quiet, &files};
+    BoardWindow w({quiet, random, quiet, quiet, quiet, quiet, quiet, files});
     w.g.FileTitle = "fuzz.qmk";
     w.g.GamePath = "fuzz.qmk";
     const InputResult result = OpenGame(w);

@@ -7,13 +7,19 @@
 #include <QPixmap>
 #include <cstdlib>
 
+#include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
+#include "files/empty_file_system.h"
 #include "scenarios/scenario_catalogue.h"
 #include "ui/game_form.h"
 
 namespace {
 
 qm::BoardWindow SetUpLarkUnbound() {
-    qm::BoardWindow w;
+    static qm::QuietPorts quiet;
+    static qm::QueuedRandom random(1);
+    static qm::EmptyFileSystem files;
+    qm::BoardWindow w({quiet, random, quiet, quiet, quiet, quiet, quiet, files});
     qm::ClearBoard(w.g, w.v);
     qm::InitTerrainRules(w.g.TerrainRules);
     w.g.ScenarioId = 12;

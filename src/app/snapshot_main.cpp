@@ -8,6 +8,7 @@
 #include "board/board_input.h"
 #include "core/ports/queued_random.h"
 #include "core/ports/quiet_ports.h"
+#include "files/empty_file_system.h"
 #include "platform/qt_platform.h"
 #include "scenarios/scenario_catalogue.h"
 #include "ui/game_form.h"
@@ -171,8 +172,8 @@ int main(int argc, char** argv) {
     qm::QuietPorts settings;  // nothing stored
     qm::platform::QtPlatform platform;
     Quiet quiet;
-    qm::BoardWindow w;
-    w.ports = {&dialogs, &random, &settings, &platform, &quiet, &quiet, &quiet};
+    qm::EmptyFileSystem files;
+    qm::BoardWindow w({dialogs, random, settings, platform, quiet, quiet, quiet, files});
     SetUp(w, static_cast<std::uint8_t>(scenario), 1);
     if (!Act(w, static_cast<std::uint8_t>(scenario), argc, argv)) {
         return Usage();

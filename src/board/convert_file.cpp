@@ -11,7 +11,7 @@ namespace {
 bool WriteUnderScenario(BoardWindow& w, std::uint8_t id, std::string& reason) {
     const ScenarioDefinition* scenario = FindScenario(id);
     if (w.newGameFile) {
-        return WriteNewGameFile(FilesOf(w), GameFileOf(w), scenario->code, w.g.PlayerName[1],
+        return WriteNewGameFile(*w.ports.files, GameFileOf(w), scenario->code, w.g.PlayerName[1],
                                 w.g.ComputerPlays[1], w.g.PlayerName[2], w.g.ComputerPlays[2],
                                 reason);
     }
@@ -28,7 +28,7 @@ bool WriteUnderScenario(BoardWindow& w, std::uint8_t id, std::string& reason) {
         converted.Units.at(k).X = w.g.Units.at(k).X;
         converted.Units.at(k).Y = w.g.Units.at(k).Y;
     }
-    return WriteGameFile(FilesOf(w), converted, GameFileOf(w), reason);
+    return WriteGameFile(*w.ports.files, converted, GameFileOf(w), reason);
 }
 
 // The window opens the file again as if it had just been shown, without

@@ -33,7 +33,7 @@ void StartAttempt(BoardWindow& w) {
 
 std::optional<LoadFailure> ReadScenarioLineOfFile(BoardWindow& w, std::string& scenarioLine) {
     std::string bytes;
-    if (auto f = ReadGameFileBytes(FilesOf(w), GameFileOf(w), bytes)) {
+    if (auto f = ReadGameFileBytes(*w.ports.files, GameFileOf(w), bytes)) {
         return f;
     }
     GameFileHeader header;
@@ -65,7 +65,7 @@ std::optional<LoadFailure> DecideScenario(BoardWindow& w, const std::string& sce
 
 std::optional<LoadFailure> ReadWholeFile(BoardWindow& w, GameFileContents& contents) {
     std::string bytes;
-    if (auto f = ReadGameFileBytes(FilesOf(w), GameFileOf(w), bytes)) {
+    if (auto f = ReadGameFileBytes(*w.ports.files, GameFileOf(w), bytes)) {
         return f;
     }
     return ReadGameFile(bytes, contents);

@@ -41,7 +41,7 @@ bool CheckScenarioKnown(BoardWindow& w) {
 
 bool SaveGame(BoardWindow& w, std::string* reason) {
     std::string why;
-    const bool saved = WriteGameFile(FilesOf(w), w.g, GameFileOf(w), why);
+    const bool saved = WriteGameFile(*w.ports.files, w.g, GameFileOf(w), why);
     if (saved) {
         w.newGameFile = false;
     }

@@ -18,22 +18,18 @@ void Tick(BoardWindow& w, ComputerStrength s) {
 }  // namespace
 
 std::string StrengthUserKey(BoardWindow& w) {
-    return w.ports.platform != nullptr ? UserKey(*w.ports.platform) : "";
+    return UserKey(*w.ports.platform);
 }
 
 void LoadStrengthOption(BoardWindow& w) {
-    std::optional<std::string> text;
-    if (w.ports.settings != nullptr) {
-        text = w.ports.settings->Read(kApplication, kStrengthSection, StrengthUserKey(w));
-    }
+    const std::optional<std::string> text =
+        w.ports.settings->Read(kApplication, kStrengthSection, StrengthUserKey(w));
     Tick(w, text == kClassicText ? ComputerStrength::Classic : ComputerStrength::Strong);
 }
 
 void SaveStrengthOption(BoardWindow& w, ComputerStrength strength) {
-    if (w.ports.settings != nullptr) {
-        w.ports.settings->Write(kApplication, kStrengthSection, StrengthUserKey(w),
-                                strength == ComputerStrength::Strong ? kStrongText : kClassicText);
-    }
+    w.ports.settings->Write(kApplication, kStrengthSection, StrengthUserKey(w),
+                            strength == ComputerStrength::Strong ? kStrongText : kClassicText);
     Tick(w, strength);
 }
 

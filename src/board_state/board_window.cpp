@@ -6,9 +6,7 @@ void EndProgramNow(BoardWindow& w) {
     w.ended = true;
     w.closed = true;
     w.v.tmrAI.enabled = false;
-    if (w.ports.program != nullptr) {
-        w.ports.program->EndProgram();
-    }
+    w.ports.program->EndProgram();
     throw ProgramEnded{};
 }
 

@@ -4,36 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "board_state/board_ports.h"
 #include "board_state/computer_plan.h"
 #include "board_state/strong_plan.h"
 #include "core/board_view.h"
 #include "core/game_state.h"
-#include "core/ports/desktop.h"
-#include "core/ports/dialogs.h"
-#include "core/ports/file_type_registry.h"
-#include "core/ports/help_viewer.h"
-#include "core/ports/platform.h"
-#include "core/ports/program_control.h"
-#include "core/ports/random_source.h"
-#include "core/ports/settings_store.h"
 
 namespace qm {
-
-class FileSystem;
-
-// The outside world as the board window sees it. Every port must be set
-// before a handler runs.
-struct BoardPorts {
-    Dialogs* dialogs = nullptr;
-    RandomSource* random = nullptr;
-    SettingsStore* settings = nullptr;
-    Platform* platform = nullptr;
-    HelpViewer* help = nullptr;
-    FileTypeRegistry* fileTypes = nullptr;
-    ProgramControl* program = nullptr;
-    FileSystem* files = nullptr;  // game files; nullptr: the machine's own
-    Desktop* desktop = nullptr;   // optional: a front end without extra windows leaves it unset
-};
 
 // Enabled states and status saved while details mode is on.
 struct DetailsSaved {
@@ -52,6 +29,8 @@ struct CasualtyChoice {
 // The board window's logic: the game, its view model and the window's own
 // state. Handlers are free functions on it, named after control and event.
 struct BoardWindow {
+    explicit BoardWindow(const BoardPorts& outside) : ports(outside) {}
+
     GameState g;
     BoardView v;
     BoardPorts ports;

@@ -7,11 +7,6 @@
 
 namespace qm {
 
-// The file system that holds the window's game files.
-inline FileSystem& FilesOf(BoardWindow& w) {
-    return w.ports.files != nullptr ? *w.ports.files : RealFileSystem();
-}
-
 // Where the game is written: the real path found when it was loaded, or
 // GamePath as it stands for a game that never was.
 inline const std::string& GameFileOf(const BoardWindow& w) {
@@ -21,13 +16,13 @@ inline const std::string& GameFileOf(const BoardWindow& w) {
 // Takes `path` as the game's file: every link along it is resolved now,
 // once, and never again at a save.
 inline void SettleGameFile(BoardWindow& w, const std::string& path) {
-    w.gameFile = FilesOf(w).RealPath(path);
+    w.gameFile = w.ports.files->RealPath(path);
 }
 
 // A finished game leaves nothing behind: its file, and the link it was
 // opened through. Neither removal follows a link.
 inline void RemoveGameFile(BoardWindow& w) {
-    FileSystem& fs = FilesOf(w);
+    FileSystem& fs = *w.ports.files;
     fs.Remove(GameFileOf(w));
     if (w.g.GamePath != GameFileOf(w) && fs.IsLink(w.g.GamePath)) {
         fs.Remove(w.g.GamePath);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "files/file_system.h"
+
 namespace qm::cli {
 
 std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out) {
@@ -34,19 +36,27 @@ std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out) 
     return std::nullopt;
 }
 
+namespace {
+
+std::unique_ptr<SettingsStore> SettingsOf(const GameOptions& options) {
+    if (options.settings) {
+        return std::make_unique<IniSettingsStore>(*options.settings);
+    }
+    return std::make_unique<MemorySettingsStore>();
+}
+
+}  // namespace
+
 CliSession::CliSession(const GameOptions& options, Dialogs& dialogs,
                        std::function<void(const std::string&)> onHelp,
                        std::function<void(bool)> onLauncher)
-    : help(std::move(onHelp)), program(std::move(onLauncher)) {
+    : settings(SettingsOf(options)),
+      help(std::move(onHelp)),
+      program(std::move(onLauncher)),
+      w({dialogs, random, *settings, platform, help, fileTypes, program, RealFileSystem()}) {
     if (options.seed) {
         random.FixSeed(*options.seed);
     }
-    if (options.settings) {
-        settings = std::make_unique<IniSettingsStore>(*options.settings);
-    } else {
-        settings = std::make_unique<MemorySettingsStore>();
-    }
-    w.ports = {&dialogs, &random, settings.get(), &platform, &help, &fileTypes, &program};
 }
 
 void CliSession::HandOver(const std::string& path) {

@@ -4,6 +4,9 @@
 #include "board_state/board_window.h"
 #include "cli/commands.h"
 #include "cli/state_json.h"
+#include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
+#include "files/empty_file_system.h"
 #include "scenarios/scenario_catalogue.h"
 
 namespace qm::cli {
@@ -33,7 +36,10 @@ int RunScenarioCommand(const Args& args, std::ostream& out, std::ostream& err) {
         err << "quillmark-cli: no scenario '" << text << "' (1.." << kScenarioCount << ")\n";
         return kFailed;
     }
-    BoardWindow w;
+    QuietPorts quiet;
+    QueuedRandom random(1);
+    EmptyFileSystem files;
+    BoardWindow w({quiet, random, quiet, quiet, quiet, quiet, quiet, files});
     ClearBoard(w.g, w.v);
     InitTerrainRules(w.g.TerrainRules);
     w.g.ScenarioId = static_cast<std::uint8_t>(id);

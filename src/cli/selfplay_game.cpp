@@ -6,6 +6,7 @@
 #include "board/board_input.h"
 #include "cli/game_invariants.h"
 #include "core/ports/queued_random.h"
+#include "files/empty_file_system.h"
 #include "scenarios/scenario_catalogue.h"
 
 namespace qm::cli {
@@ -14,9 +15,11 @@ namespace {
 // One board window with every port it needs, playing both sides.
 struct SelfplayBoard {
     explicit SelfplayBoard(const SelfplayOptions& options, std::uint64_t seed)
-        : dialogs(options.answers), random(seed), quiet(SelfplayQuietPorts()) {
+        : dialogs(options.answers),
+          random(seed),
+          quiet(SelfplayQuietPorts()),
+          w({dialogs, random, quiet, quiet, quiet, quiet, program, files}) {
         random.FixSeed(seed);
-        w.ports = {&dialogs, &random, &quiet, &quiet, &quiet, &quiet, &program};
         for (std::uint8_t side = 1; side <= 2; ++side) {
             w.strong.sideStrength.at(side) = options.strength.at(side);
         }
@@ -25,6 +28,7 @@ struct SelfplayBoard {
     QueuedRandom random;
     QuietPorts quiet;
     SelfplayProgram program;
+    EmptyFileSystem files;
     BoardWindow w;
 };
 

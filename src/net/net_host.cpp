@@ -191,8 +191,8 @@ bool NetHost::Start(const HostOptions& options, std::string& reason) {
     remoteSide_ = options.remoteSide;
     w_.remoteSide = remoteSide_;
     program_ = options.program;
-    localDialogs_ = w_.ports.dialogs;
-    w_.ports.dialogs = dialogs_.get();
+    localDialogs_ = &*w_.ports.dialogs;
+    w_.ports.dialogs = *dialogs_;
     const std::uint8_t side = remoteSide_;
     if (w_.g.ComputerPlays.at(side)) {
         // A person plays that side now; a plan of the computer's is void.
@@ -224,7 +224,7 @@ void NetHost::Stop() {
     while (!peers_.empty()) {
         Drop(*peers_.front(), "hosting stopped");
     }
-    w_.ports.dialogs = localDialogs_;
+    w_.ports.dialogs = *localDialogs_;
     remoteSide_ = 0;
     w_.remoteSide = 0;
     inputs_.clear();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "files/file_system.h"
 #include "platform/qt_text.h"
 #include "ui/game_form.h"
 #include "ui/quill_picture.h"
@@ -28,9 +29,9 @@ BoardSession::BoardSession()
                }),
       fileTypes_(platform::XdgFoldersFromEnvironment(), QCoreApplication::applicationFilePath(),
                  runner_),
-      desktop_(runner_, [this] { return static_cast<QWidget*>(form_.get()); }) {
-    w_.ports = {&dialogs_, &random_, &settings_, &platform_, &help_, &fileTypes_, &program_};
-    w_.ports.desktop = &desktop_;
+      desktop_(runner_, [this] { return static_cast<QWidget*>(form_.get()); }),
+      w_({dialogs_, random_, settings_, platform_, help_, fileTypes_, program_, RealFileSystem(),
+          &desktop_}) {
     form_ = std::make_unique<GameForm>(w_);
     form_->setWindowIcon(QIcon(QuillPicture(64)));
     desktop_.onAboutClosed = [this] { form_->Deliver([this] { return CloseAboutWindow(w_); }); };

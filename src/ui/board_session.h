@@ -39,7 +39,6 @@ class BoardSession {
     platform::QtProgramControl& program() { return program_; }
 
   private:
-    BoardWindow w_;
     QueuedRandom random_;
     platform::QtProcessRunner runner_;
     platform::QtDialogs dialogs_;
@@ -49,6 +48,7 @@ class BoardSession {
     platform::XdgFileTypes fileTypes_;
     platform::QtProgramControl program_;
     QtDesktop desktop_;
+    BoardWindow w_;
     std::unique_ptr<GameForm> form_;
 };
 

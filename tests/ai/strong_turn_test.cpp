@@ -7,6 +7,7 @@
 #include "ai/move_choice.h"
 #include "ai/turn_driver.h"
 #include "board/board_input.h"
+#include "files/empty_file_system.h"
 #include "support/board_builder.h"
 
 namespace qm {
@@ -269,6 +270,8 @@ TEST_F(StrongTurn, OpeningAGameForgetsWhatTheLastGameTaughtIt) {
     b.w.strong.quietTurns = {0, 45, 45};
     b.w.strong.turnsWithoutWinnable = {0, 30, 30};
     b.w.strong.positionsMade[1] = {1, 2, 3};
+    EmptyFileSystem noGame;
+    b.w.ports.files = noGame;
     b.dialogs.answers.push_back(Answer::Cancel);  // there is no game file to load
     OpenGame(b.w);
     const StrongOptions o = StrongOptionsFor(b.w);

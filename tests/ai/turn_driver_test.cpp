@@ -4,6 +4,7 @@
 
 #include "ai/move_choice.h"
 #include "board/board_input.h"
+#include "files/empty_file_system.h"
 #include "position_builder.h"
 #include "support/fake_ports.h"
 
@@ -175,7 +176,7 @@ class TickingDialogs : public test::FakeDialogs {
 
 TEST_F(ComputerTurn, ATickInsideAMessageBoxWaitsForItToClose) {
     TickingDialogs dialogs(w);
-    w.ports.dialogs = &dialogs;
+    w.ports.dialogs = dialogs;
     w.g.Units.at(1).Mobility = 2;  // "No good move!" is the message box
     ASSERT_EQ(TimerTick(w), InputResult::Done);
     EXPECT_EQ(dialogs.tickResults, std::vector<InputResult>{InputResult::Done});
@@ -203,6 +204,8 @@ TEST_F(ComputerTurn, OpeningAGameDropsThePlan) {
     ASSERT_EQ(TimerTick(w), InputResult::Done);
     ASSERT_TRUE(w.plan.PlanActive);
     ASSERT_TRUE(w.v.shpHighlight.visible);
+    EmptyFileSystem noGame;
+    w.ports.files = noGame;
     f.dialogs.answers.push_back(Answer::Cancel);  // there is no game file to load
     OpenGame(w);
     EXPECT_FALSE(w.plan.PlanActive);

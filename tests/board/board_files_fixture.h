@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_input.h"
+#include "files/file_system.h"
 #include "support/fake_ports.h"
 #include "support/temp_folder.h"
 
@@ -15,6 +16,8 @@ namespace qm::test {
 
 class BoardFilesTest : public ::testing::Test {
   protected:
+    BoardFilesTest() { fb.w.ports.files = RealFileSystem(); }
+
     FakeBoard fb;
     TempFolder dir;
     BoardWindow& w = fb.w;

@@ -32,6 +32,7 @@ TEST_F(LoadGameTest, ANewGameStartsFromTheSetUpWithARandomSide) {
     };
     for (const Case& c : cases) {
         test::FakeBoard board;
+        board.w.ports.files = RealFileSystem();
         board.random.Queue(c.r);
         const std::string path = Put("new.qmk", NewGame("GH", c.computer1, c.computer2));
         board.w.g.FileTitle = "new.qmk";
@@ -68,6 +69,7 @@ TEST_F(LoadGameTest, TheCaptionIsBuiltFromScenarioFileAndPlayers) {
     };
     for (const Case& c : cases) {
         test::FakeBoard board;
+        board.w.ports.files = RealFileSystem();
         board.w.g.FileTitle = "g.qmk";
         board.w.g.GamePath = Put("g.qmk", NewGame(c.code));
         ASSERT_EQ(OpenGame(board.w), InputResult::Done);
@@ -215,7 +217,7 @@ class MendingDialogs : public test::FakeDialogs {
 
 TEST_F(LoadGameTest, RetryAfterTheFileIsMendedLoadsIt) {
     MendingDialogs dialogs;
-    w.ports.dialogs = &dialogs;
+    w.ports.dialogs = dialogs;
     const std::string good = JoinCrLf(FullGameLines("AL", {{15, 7, 0}, {16, 7, 7}}));
     Put("g.qmk", good.substr(0, good.size() / 2));
     dialogs.mend = [&] { Put("g.qmk", good); };
@@ -229,7 +231,7 @@ TEST_F(LoadGameTest, RetryAfterTheFileIsMendedLoadsIt) {
 
 TEST_F(LoadGameTest, ARetryKeepsTheScenarioAlreadyChosen) {
     MendingDialogs dialogs;
-    w.ports.dialogs = &dialogs;
+    w.ports.dialogs = dialogs;
     auto lines = FullGameLines("4", {{1, 9, 0}});
     lines.at(10) = " x ";
     Put("old.qmk", JoinCrLf(lines));

@@ -44,7 +44,7 @@ class RecordingDialogs : public test::FakeDialogs {
 
 TEST_F(OptionsTest, DefaultFilepathOffersTheCurrentFolder) {
     RecordingDialogs dialogs;
-    w.ports.dialogs = &dialogs;
+    w.ports.dialogs = dialogs;
     dialogs.texts = {std::string("/srv/games"), std::nullopt};
     mnuDefaultFilepath_Click(w);
     mnuDefaultFilepath_Click(w);

@@ -42,6 +42,7 @@ TEST_F(SaveAndCloseTest, SaveWritesTheGameAndSavingAgainChangesNothing) {
     EXPECT_TRUE(fb.dialogs.messages.empty()) << "no message on success";
 
     test::FakeBoard again;
+    again.w.ports.files = RealFileSystem();
     again.w.g.FileTitle = "g.qmk";
     again.w.g.GamePath = path;
     ASSERT_EQ(OpenGame(again.w), InputResult::Done);
@@ -103,7 +104,7 @@ TEST_F(SaveAndCloseTest, ASaveInterruptedAtAnyStepKeepsThePreviousFile) {
                       test::FailingFileSystem::kSync, test::FailingFileSystem::kRename}) {
         test::FailingFileSystem fs;
         fs.failAt = step;
-        w.ports.files = &fs;
+        w.ports.files = fs;
         fb.dialogs.messages.clear();
         Play();
         EXPECT_EQ(PressControl(w, "mnuSave"), InputResult::Done);
@@ -111,7 +112,7 @@ TEST_F(SaveAndCloseTest, ASaveInterruptedAtAnyStepKeepsThePreviousFile) {
         ASSERT_EQ(fb.dialogs.messages.size(), 1u);
         EXPECT_NE(fb.dialogs.messages[0].text.find("No space left on device."), std::string::npos);
         EXPECT_EQ(dir.Entries(), std::vector<std::string>{"g.qmk"});
-        w.ports.files = nullptr;
+        w.ports.files = RealFileSystem();
     }
 }
 
@@ -134,7 +135,7 @@ TEST_F(SaveAndCloseTest, ExitSavesAndEndsTheProgram) {
 TEST_F(SaveAndCloseTest, ClosingAfterAFailedSaveAsksRetryOrCancel) {
     test::FailingFileSystem fs;
     fs.failAt = test::FailingFileSystem::kWrite;
-    w.ports.files = &fs;
+    w.ports.files = fs;
     Play();
     fb.dialogs.answers = {Answer::Retry, Answer::Cancel};
     EXPECT_EQ(CloseWindow(w), InputResult::Done);
@@ -160,6 +161,7 @@ TEST_F(SaveAndCloseTest, NewAndOpenLeaveForTheLauncherOnceTheGameIsSaved) {
     };
     for (const Case c : {Case{"New", false}, Case{"Open", true}}) {
         test::FakeBoard board;
+        board.w.ports.files = RealFileSystem();
         board.w.g.FileTitle = "g.qmk";
         board.w.g.GamePath = path;
         ASSERT_EQ(OpenGame(board.w), InputResult::Done);

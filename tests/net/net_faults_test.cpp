@@ -77,6 +77,7 @@ class NetFaults : public NetGameTest {
     std::string SavedAfter(const std::vector<Step>& steps) {
         TempFolder other;
         FakeBoard local;
+        local.w.ports.files = RealFileSystem();
         WriteBytes(other.File(game), original);
         local.w.g.FileTitle = game;
         local.w.g.GamePath = other.File(game);
@@ -267,6 +268,7 @@ TEST_F(NetFaults, ADropAtAnyStageCostsNothing) {
         ASSERT_EQ(CloseWindow(hostEnd.fb.w), InputResult::Ended);
         TempFolder other;
         FakeBoard local;
+        local.w.ports.files = RealFileSystem();
         WriteBytes(other.File(game), original);
         local.w.g.FileTitle = game;
         local.w.g.GamePath = other.File(game);
@@ -299,7 +301,7 @@ TEST_F(NetFaults, TheComputerCanTakeTheSideOfAPlayerWhoIsGone) {
     host.HandToComputer();
     net.Settle();
     QuietPorts quiet;  // whoever watches says No to the computer's questions
-    w.ports.dialogs = &quiet;
+    w.ports.dialogs = quiet;
     EXPECT_FALSE(host.Hosting());
     EXPECT_TRUE(w.g.ComputerPlays[2]);
     EXPECT_TRUE(w.v.tmrAI.enabled) << "Rook's turn: the computer wakes up";

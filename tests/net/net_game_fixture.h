@@ -13,6 +13,7 @@
 
 #include "board/board_input.h"
 #include "cli/play_script.h"
+#include "files/file_system.h"
 #include "net/net_host.h"
 #include "net/net_join.h"
 #include "support/fake_network.h"
@@ -25,7 +26,10 @@ namespace qm::test {
 // hears of it.
 class HostSide : public net::HostWatcher {
   public:
-    explicit HostSide(net::Network& network) : host(fb.w, network, *this) {}
+    // The host's game is a real file in a folder of the test's own.
+    explicit HostSide(net::Network& network) : host(fb.w, network, *this) {
+        fb.w.ports.files = RealFileSystem();
+    }
 
     InputResult Deliver(const std::function<InputResult()>& event) override {
         const InputResult r = event();

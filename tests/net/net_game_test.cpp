@@ -71,6 +71,7 @@ TEST_F(NetGame, PlaysTheSameGameAsOneBoardWindow) {
 
     TempFolder other;
     FakeBoard local;
+    local.w.ports.files = RealFileSystem();
     WriteBytes(other.File(game), original);
     local.w.g.FileTitle = game;
     local.w.g.GamePath = other.File(game);
@@ -84,6 +85,7 @@ TEST_F(NetGame, EachPlayersQuestionsAreAskedOnTheirOwnMachine) {
     // At one board window, whose action raised which question.
     TempFolder other;
     FakeBoard local;
+    local.w.ports.files = RealFileSystem();
     WriteBytes(other.File(game), original);
     local.w.g.FileTitle = game;
     local.w.g.GamePath = other.File(game);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "files/file_system.h"
 #include "rules/turn_flow.h"
 #include "support/board_builder.h"
 
@@ -89,6 +90,7 @@ class GameEnd : public ::testing::Test {
                ("quillmark-end-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".qmk");
         std::ofstream(path) << "GH\r\n";
+        b.w.ports.files = RealFileSystem();
         b.w.g.GamePath = path.string();
         b.w.g.VictoryText[1] = "Brightpaw wins.";
         b.w.g.VictoryText[2] = "Darkpaw wins.";
@@ -107,6 +109,7 @@ TEST_F(GameEnd, TheLastUnitOfASideEndsTheProgram) {
         {1, 0, "Brightpaw wins."}, {0, 1, "Darkpaw wins."}, {0, 0, "Darkpaw wins."}};
     for (const Case& c : cases) {
         CraftedBoard board;
+        board.w.ports.files = RealFileSystem();
         board.w.g.GamePath = path.string();
         board.w.g.VictoryText = b.w.g.VictoryText;
         std::ofstream(path) << "GH\r\n";

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "files/file_system.h"
 #include "support/board_builder.h"
 
 namespace qm {
@@ -20,6 +21,7 @@ TEST(WholeGame, TwoPeoplePlayScenarioSevenToItsEnd) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("quillmark-whole-game-" + std::to_string(::getpid()) + ".qmk");
     std::ofstream(path) << "GH\r\n";
+    b.w.ports.files = RealFileSystem();
     b.w.g.GamePath = path.string();
     const std::string victory = b.w.g.VictoryText[1];
     ASSERT_FALSE(victory.empty());

@@ -13,7 +13,7 @@ Answer StatusRecorder::ShowMessage(const MessageRequest& request) {
 }
 
 CraftedBoard::CraftedBoard(std::uint8_t id, std::uint8_t side, bool flat) {
-    w.ports.dialogs = &recorder;
+    w.ports.dialogs = recorder;
     SetUpScenario(id, side);
     for (int u = 1; u <= kRosterSize; ++u) {
         Place(u, 0, 0);

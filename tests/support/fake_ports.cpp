@@ -86,10 +86,8 @@ FileTypeRegistry::StepResult FakeFileTypes::RegisterStep(Step step) {
     return it == failures.end() ? StepResult{} : it->second;
 }
 
-FakeBoard::FakeBoard() {
-    w.ports = {&dialogs, &random, &settings, &platform, &help, &fileTypes, &program};
-    w.ports.desktop = &desktop;
-}
+FakeBoard::FakeBoard()
+    : w({dialogs, random, settings, platform, help, fileTypes, program, files, &desktop}) {}
 
 void FakeBoard::SetUpScenario(std::uint8_t id, std::uint8_t side) {
     ClearBoard(w.g, w.v);

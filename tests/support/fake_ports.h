@@ -11,6 +11,7 @@
 
 #include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
+#include "support/no_files.h"
 
 namespace qm::test {
 
@@ -105,6 +106,7 @@ struct FakeBoard {
     FakeFileTypes fileTypes;
     FakeProgram program;
     FakeDesktop desktop;
+    NoFiles files;  // a test that uses game files gives its own
     BoardWindow w;
 
     // Clear, standard rules, set-up and drawing, as a load does, without a

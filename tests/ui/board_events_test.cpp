@@ -256,7 +256,7 @@ TEST_F(BoardForm, TimerRunsExactlyWhileTheModelEnablesIt) {
 // until that event is over.
 TEST_F(BoardForm, TicksDuringAModalBoxAreDeferred) {
     platform::QtDialogs dialogs([this] { return form.get(); }, [this] { form->Render(); });
-    b.w.ports.dialogs = &dialogs;
+    b.w.ports.dialogs = dialogs;
     b.fileTypes.failures[FileTypeRegistry::Step::ExtensionKey] = {false, false};
     b.w.v.tmrAI.enabled = true;
     b.w.v.tmrAI.value = 1;  // tick as fast as the loop allows

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "board_form_fixture.h"
+#include "files/file_system.h"
 #include "support/temp_folder.h"
 #include "ui/access_key_text.h"
 
@@ -72,6 +73,7 @@ TEST_F(PlayInTheWindow, EnterConfirmsTheItemChoiceAtEveryMove) {
 // program ends.
 TEST_F(PlayInTheWindow, TheCloseBoxSavesTheGame) {
     qm::test::TempFolder folder;
+    b.w.ports.files = qm::RealFileSystem();
     b.w.g.FileTitle = "War.qmk";
     b.w.g.GamePath = folder.File("War.qmk");
     Click("cmdMove");
@@ -124,6 +126,7 @@ TEST_F(PlayInTheWindow, APersonsClicksDuringTheComputersTurnChangeNothing) {
 TEST_F(PlayInTheWindow, TheCloseBoxKeepsTheGameWhenTheSaveFailsAndIsCancelled) {
     qm::test::TempFolder folder;
     folder.Touch("file");  // a file where the game's folder should be
+    b.w.ports.files = qm::RealFileSystem();
     b.w.g.FileTitle = "War.qmk";
     b.w.g.GamePath = folder.File("file/War.qmk");
     b.dialogs.answers = {Answer::Retry, Answer::Cancel};
