@@ -58,6 +58,25 @@ void BM_RenderAfterAStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderAfterAStep);
 
+// After a piece moved: the squares' words, tooltips and marks are made
+// again as well.
+void BM_RenderAfterAPieceMoved(benchmark::State& state) {
+    qm::BoardWindow w = SetUpLarkUnbound();
+    qm::ui::GameForm form(w);
+    form.show();
+    qm::UnitRecord& tribe = w.g.Units.at(5);  // Pennick Tribe on (6, 5)
+    bool there = false;
+    for (auto _ : state) {
+        there = !there;
+        tribe.X = there ? 7 : 6;
+        w.v.cell(6, 5).text = there ? "" : "PT   ";
+        w.v.cell(7, 5).text = there ? "PT   " : "";
+        form.Render();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RenderAfterAPieceMoved);
+
 // The whole window painted from scratch, as when it is first shown.
 void BM_PaintWholeWindow(benchmark::State& state) {
     qm::BoardWindow w = SetUpLarkUnbound();

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <algorithm>
 
+#include "platform/qt_text.h"
 #include "rules/chosen_squares.h"
 #include "rules/square_description.h"
 #include "ui/access_key_text.h"
 #include "ui/cell_widget.h"
 #include "ui/game_form.h"
-#include "platform/qt_text.h"
 
 namespace qm::ui {
 namespace {
@@ -64,20 +64,41 @@ void DescribeItemBox(QWidget* box, const BoardWindow& w, int k) {
 
 }  // namespace
 
-void DescribeBoard(GameForm& form, const BoardWindow& w) {
-    const std::vector<Square> chosen = ChosenSquares(w);
-    for (int x = 1; x <= kBoardColumns; ++x) {
-        for (int y = 1; y <= kBoardRows; ++y) {
-            DescribeSquare(form.Cell(x, y), w, chosen, x, y);
-        }
+BoardDescriptions::Source BoardDescriptions::SourceOf(const BoardWindow& w) {
+    Source source;
+    source.units = w.g.Units;
+    source.terrain = w.g.Terrain;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kTerrainCount); ++k) {
+        source.terrainNames.at(k) = w.v.lblTerrKey.at(k).caption;
     }
-    for (int k = 1; k <= kItemBoxes; ++k) {
-        DescribeItemBox(form.Widget("chkItems", k), w, k);
+    source.chosen = ChosenSquares(w);
+    source.boxEntries = w.v.chkItemsEntry;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(kItemBoxes); ++k) {
+        source.boxCaptions.at(k) = w.v.chkItems.at(k).caption;
+        source.boxesShown.at(k) = w.v.chkItems.at(k).visible;
     }
+    return source;
+}
+
+void BoardDescriptions::Describe(GameForm& form, const BoardWindow& w) {
     QWidget* status = form.Widget("lblStatus");
     const QString said = AccessKeyPlain(w.v.status());
     if (status->accessibleName() != said) {
         status->setAccessibleName(said);
+    }
+    Source source = SourceOf(w);
+    if (once_ && source == described_) {
+        return;
+    }
+    once_ = true;
+    described_ = std::move(source);
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            DescribeSquare(form.Cell(x, y), w, described_.chosen, x, y);
+        }
+    }
+    for (int k = 1; k <= kItemBoxes; ++k) {
+        DescribeItemBox(form.Widget("chkItems", k), w, k);
     }
 }
 

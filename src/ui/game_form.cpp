@@ -87,6 +87,7 @@ int BoxNumber(std::string_view name) {
 GameForm::GameForm(BoardWindow& w, BoardInputs inputs, QWidget* parent)
     : QMainWindow(parent), w_(w), inputs_(std::move(inputs)) {
     InstallBoardAccessibility();
+    words_ = std::make_unique<BoardDescriptions>();
     canvas_ = new QWidget(this);
     QFont font = canvas_->font();
     font.setPixelSize(kFontPixels);
@@ -233,7 +234,7 @@ void GameForm::Render() {
     RenderTimer();
     RenderTabOrder();
     RenderFocus();
-    DescribeBoard(*this, w_);
+    words_->Describe(*this, w_);
 }
 
 void GameForm::RenderCells() {

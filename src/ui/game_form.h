@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace qm::ui {
 
+class BoardDescriptions;
 class CellWidget;
 class FittedLabel;
 class HighlightWidget;
@@ -102,6 +104,7 @@ class GameForm : public QMainWindow {
     HighlightWidget* shpHighlight_ = nullptr;
     SideMarksWidget* shpSideMarks_ = nullptr;
     SideKeyWidget* lblSideKey_ = nullptr;
+    std::unique_ptr<BoardDescriptions> words_;
     QTimer tmrAI_;
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     std::map<std::string, QAction*, std::less<>> actions_;

@@ -1,5 +1,6 @@
 #include "ui/side_marks_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "rules/chosen_squares.h"
@@ -19,22 +20,28 @@ SideMarksWidget::SideMarksWidget(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
 }
 
+// Only the cells whose marks or frame changed are painted again; the board
+// beneath shows through, so a larger area would repaint its cells too.
 void SideMarksWidget::Show(const BoardWindow& w) {
-    bool changed = false;
     for (int x = 1; x <= kBoardColumns; ++x) {
         for (int y = 1; y <= kBoardRows; ++y) {
             SquareHolders& shown =
                 holders_.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y));
             const SquareHolders now = HoldersOf(w.g, x, y);
-            changed = changed || now != shown;
-            shown = now;
+            if (now != shown) {
+                shown = now;
+                update(CellArea(x, y).toAlignedRect());
+            }
         }
     }
     std::vector<Square> chosen = ChosenSquares(w);
-    changed = changed || chosen != chosen_;
-    chosen_ = std::move(chosen);
-    if (changed) {
-        update();
+    if (chosen != chosen_) {
+        for (const std::vector<Square>* squares : {&chosen_, &chosen}) {
+            for (const Square& s : *squares) {
+                update(CellArea(s.x, s.y).toAlignedRect());
+            }
+        }
+        chosen_ = std::move(chosen);
     }
 }
 
@@ -51,12 +58,15 @@ QRectF SideMarksWidget::CellArea(int x, int y) const {
             kCellHeight * sy};
 }
 
-void SideMarksWidget::paintEvent(QPaintEvent*) {
+void SideMarksWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     for (int x = 1; x <= kBoardColumns; ++x) {
         for (int y = 1; y <= kBoardRows; ++y) {
             const std::vector<SideMark> marks = MarksOf(HoldersShown(x, y));
             const QRectF cell = CellArea(x, y);
+            if (marks.empty() || !event->rect().intersects(cell.toAlignedRect())) {
+                continue;
+            }
             for (std::size_t i = 0; i < marks.size(); ++i) {
                 PaintSideMark(p, SideMarkBox(cell, static_cast<int>(i)), marks[i]);
             }
