@@ -62,6 +62,20 @@ void DescribeItemBox(QWidget* box, const BoardWindow& w, int k) {
     Say(box, ToQ(c.caption).trimmed() + ": " + ToQ(PieceName(unit)), details, details);
 }
 
+// Nine buttons captioned "..." say which terrain they open.
+void DescribeTerrainButtons(GameForm& form, const BoardWindow& w) {
+    for (int k = 0; k < kTerrainCount; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const bool open = w.v.cmdSeeTerDet.at(at).caption != "...";
+        const QString name = QString(open ? "Close the description of " : "Describe ") +
+                             ToQ(w.v.lblTerrKey.at(at).caption);
+        QWidget* button = form.Widget("cmdSeeTerDet", k);
+        if (button->accessibleName() != name) {
+            button->setAccessibleName(name);
+        }
+    }
+}
+
 }  // namespace
 
 BoardDescriptions::Source BoardDescriptions::SourceOf(const BoardWindow& w) {
@@ -86,6 +100,7 @@ void BoardDescriptions::Describe(GameForm& form, const BoardWindow& w) {
     if (status->accessibleName() != said) {
         status->setAccessibleName(said);
     }
+    DescribeTerrainButtons(form, w);
     Source source = SourceOf(w);
     if (once_ && source == described_) {
         return;

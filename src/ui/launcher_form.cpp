@@ -113,7 +113,9 @@ void LauncherForm::Build() {
     });
     fileLoad_ = new QListWidget(this);
     fileLoad_->setItemDelegate(new SavedGameDelegate(fileLoad_));
+    fileLoad_->setAccessibleName("Saved games");
     lstScenarios_ = new QListWidget(this);
+    lstScenarios_->setAccessibleName("Scenarios");
     txtBackGround_ = new QPlainTextEdit(this);
     txtBackGround_->setReadOnly(true);
     lblFolderNote_ = new QLabel(this);

@@ -51,7 +51,11 @@ void SavedGameDelegate::Describe(QListWidgetItem* item, const SavedGameDetails& 
     item->setData(kDetailsRole, details);
     item->setData(kSavedRole, saved);
     item->setData(kReadableRole, d.readable);
-    const QString spoken = saved.isEmpty() ? details : details + ", " + saved;
+    QString spoken = details;
+    if (!saved.isEmpty()) {
+        // A reason is a sentence of its own.
+        spoken += details.endsWith('.') ? " S" + saved.mid(1) : ", " + saved;
+    }
     item->setData(Qt::ToolTipRole, saved.isEmpty() ? details : details + '\n' + saved);
     item->setData(Qt::AccessibleDescriptionRole, spoken);
 }

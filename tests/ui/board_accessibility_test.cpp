@@ -198,6 +198,17 @@ TEST_F(Accessible, AMessageBoxIsReadWithItsTextAndButtons) {
     EXPECT_TRUE(buttons.contains("Yes") && buttons.contains("No")) << buttons.toStdString();
 }
 
+// The terrain buttons' caption is "..." for every terrain.
+TEST_F(Accessible, TerrainButtonsSayWhichTerrainTheyDescribe) {
+    Open();
+    QWidget* forest = form->Widget("cmdSeeTerDet", kForest);
+    EXPECT_EQ(Of(forest)->text(QAccessible::Name), "Describe Forest");
+    EXPECT_EQ(Of(form->Widget("cmdSeeTerDet", kFortress))->text(QAccessible::Name),
+              "Describe Duskrock");
+    QTest::mouseClick(forest, Qt::LeftButton);
+    EXPECT_EQ(Of(forest)->text(QAccessible::Name), "Close the description of Forest");
+}
+
 TEST_F(Accessible, AnAnnouncedSquareTakesTheFocusForAssistiveTechnology) {
     Open();
     heard.clear();

@@ -77,14 +77,20 @@ TEST_F(SavedGameList, EachGameSaysWhatItIsAndABrokenFileSaysSo) {
 
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
     ASSERT_NE(face, nullptr);
-    bool described = false;
+    EXPECT_EQ(face->text(QAccessible::Name), "Saved games");
+    QString harbourSaid, brokenSaid;
     for (int i = 0; i < face->childCount(); ++i) {
         QAccessibleInterface* child = face->child(i);
         if (child->text(QAccessible::Name) == "Harbour.qmk") {
-            described = child->text(QAccessible::Description).startsWith("Beacon Of Tides");
+            harbourSaid = child->text(QAccessible::Description);
+        }
+        if (child->text(QAccessible::Name) == "Broken.qmk") {
+            brokenSaid = child->text(QAccessible::Description);
         }
     }
-    EXPECT_TRUE(described) << "assistive technology reads the details with the name";
+    EXPECT_TRUE(harbourSaid.startsWith("Beacon Of Tides") && harbourSaid.contains(", saved "))
+        << "assistive technology reads the details with the name: " << harbourSaid.toStdString();
+    EXPECT_TRUE(brokenSaid.contains(". Saved ")) << brokenSaid.toStdString();
 }
 
 TEST_F(SavedGameList, TheKeyboardChoosesAndOpensAGameAsBefore) {
