@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "platform/display_presence.h"
+#include "platform/termination_signals.h"
 #include "startup/command_check.h"
 #include "ui/desktop_program.h"
 #include "ui/qt_help_viewer.h"
@@ -89,9 +92,19 @@ int main(int argc, char** argv) {
         arguments.push_back(argument.toStdString());
     }
     qm::ui::DesktopProgram program;
+    // Told to end, or logged out: the game is saved as the close box saves
+    // it, without questions nobody may be there to answer.
+    qm::platform::TerminationSignals stopSignals;
+    QObject::connect(&stopSignals, &qm::platform::TerminationSignals::received, app.get(),
+                     [&program] { program.EndFromOutside(); });
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, app.get(),
+                     [&program](QSessionManager&) { program.SaveForSessionEnd(); });
     program.Start(qm::CommandLineOf(arguments));
-    if (program.ended()) {
-        return 0;
+    const int status = program.ended() ? 0 : QApplication::exec();
+    if (const int signal = stopSignals.first(); signal != 0) {
+        // Whoever sent the signal learns that it ended the program.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
     }
-    return QApplication::exec();
+    return status;
 }

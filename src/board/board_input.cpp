@@ -251,6 +251,29 @@ InputResult CloseWindow(BoardWindow& w) {
     return RunEvent(w, [&] { CloseBoard(w); });
 }
 
+InputResult EndFromOutside(BoardWindow& w, std::string& saveFailure) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
+    SaveWithoutQuestions(w, saveFailure);
+    // Not EndProgramNow: this may run inside a question's own event loop,
+    // where nothing may be thrown. The question throws once it returns.
+    w.ended = true;
+    w.closed = true;
+    w.v.tmrAI.enabled = false;
+    if (w.ports.program != nullptr) {
+        w.ports.program->EndProgram();
+    }
+    return InputResult::Ended;
+}
+
+InputResult SaveForSessionEnd(BoardWindow& w, std::string& saveFailure) {
+    if (w.ended || w.closed) {
+        return InputResult::Ended;
+    }
+    return SaveWithoutQuestions(w, saveFailure) ? InputResult::Done : InputResult::Refused;
+}
+
 InputResult OpenGame(BoardWindow& w) {
     return RunEvent(w, [&] {
         DropComputerPlan(w);  // a plan belongs to the game it was made for

@@ -40,6 +40,15 @@ InputResult SetCheckBox(BoardWindow& w, int box, bool ticked,
 InputResult TimerTick(BoardWindow& w);
 // Closing the window with its close box.
 InputResult CloseWindow(BoardWindow& w);
+// The program is told to end from outside (a signal, the end of the desktop
+// session). It may come while another handler waits for an answer: the
+// game is saved as it stands without a question, the program ends, and
+// that handler stops as soon as its question returns. `saveFailure` tells
+// why a save that was due failed.
+InputResult EndFromOutside(BoardWindow& w, std::string& saveFailure);
+// The desktop session is about to end: the game is saved without a
+// question, and the program goes on until the session ends it.
+InputResult SaveForSessionEnd(BoardWindow& w, std::string& saveFailure);
 // Loading the game named by FileTitle and GamePath.
 InputResult OpenGame(BoardWindow& w);
 // The about window opened by mnuAbout has closed.

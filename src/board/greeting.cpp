@@ -9,6 +9,7 @@ bool IsBlank(const std::string& text) {
 
 void OfferMusic(BoardWindow& w) {
     const auto path = w.ports.dialogs->AskText(kGreetingMusicPrompt, kGreetingMusicTitle, "");
+    StopIfEnded(w);
     if (!path || IsBlank(*path)) {
         return;
     }

@@ -39,6 +39,15 @@ void LeaveForLauncher(BoardWindow& w, bool forOpen) {
 
 }  // namespace
 
+bool SaveWithoutQuestions(BoardWindow& w, std::string& reason) {
+    // Half a load is no game, a finished one has no file any more, and a
+    // game of no known scenario is never written.
+    if (!w.loaded || w.ended || w.closed || FindScenario(w.g.ScenarioId) == nullptr) {
+        return true;
+    }
+    return SaveGame(w, &reason);
+}
+
 void CloseBoard(BoardWindow& w) {
     w.g.EndOnUnload = !w.g.ReturnToLauncher;
     if (!SaveBeforeClosing(w)) {

@@ -20,6 +20,11 @@ bool SaveGame(BoardWindow& w, std::string* reason = nullptr);
 // false). Otherwise the program ends, or with ReturnToLauncher the window
 // closes for the launcher.
 void CloseBoard(BoardWindow& w);
+// The save of a close when nobody may be there to answer a question (the
+// desktop session ends, the program is told to stop): the game as it
+// stands, once, whatever a handler under way is waiting for. False, with
+// the reason, when a save was due and failed.
+bool SaveWithoutQuestions(BoardWindow& w, std::string& reason);
 
 void mnuSave_Click(BoardWindow& w);
 void mnuSaveAs_Click(BoardWindow& w);

@@ -23,6 +23,7 @@ void StartAttempt(BoardWindow& w) {
     fresh.GamePath = w.g.GamePath;
     fresh.ScenarioId = w.g.ScenarioId;
     w.g = std::move(fresh);
+    w.loaded = false;
     w.plan = ComputerPlan{};
     w.v.tmrAI.enabled = false;
     // A retry must not append to the caption of the failed attempt.
@@ -108,6 +109,7 @@ std::optional<LoadFailure> LoadAttempt(BoardWindow& w, std::string& scenarioLine
     AppendPlayers(w);
     DrawBoard(w.v, w.g);
     StartPlay(w);
+    w.loaded = true;
     return std::nullopt;
 }
 

@@ -20,6 +20,7 @@ void mnuDefaultFilepath_Click(BoardWindow& w) {
     const std::string current = DefaultPath(*w.ports.settings, *w.ports.platform);
     const auto answer = w.ports.dialogs->AskText("Enter the default filepath for Quillmark to use.",
                                                  "Default Filepath", current);
+    StopIfEnded(w);
     if (!answer || answer->empty()) {
         return;
     }

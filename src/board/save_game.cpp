@@ -72,6 +72,7 @@ void mnuSaveAs_Click(BoardWindow& w) {
     request.fileMustExist = true;
     request.confirmOverwrite = true;
     const auto chosen = w.ports.dialogs->AskSaveFile(request);
+    StopIfEnded(w);
     if (!chosen || chosen->empty()) {
         return;
     }

@@ -10,9 +10,17 @@ void EndProgramNow(BoardWindow& w) {
     throw ProgramEnded{};
 }
 
+void StopIfEnded(const BoardWindow& w) {
+    if (w.ended) {
+        throw ProgramEnded{};
+    }
+}
+
 Answer Message(BoardWindow& w, const std::string& text, Buttons buttons, const std::string& title,
                Icon icon) {
-    return AskMessage(*w.ports.dialogs, text, buttons, title, icon);
+    const Answer answer = AskMessage(*w.ports.dialogs, text, buttons, title, icon);
+    StopIfEnded(w);
+    return answer;
 }
 
 void SetStatus(BoardWindow& w, const std::string& text) {

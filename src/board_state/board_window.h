@@ -43,6 +43,7 @@ struct BoardWindow {
     bool tickPending = false;  // a tick arrived inside a handler
     bool ended = false;        // the program has ended: nothing runs any more
     bool closed = false;       // the window has closed (launcher or end)
+    bool loaded = false;       // a load has finished: there is a game to save
 
     // Loaded from a new-game file and not saved since.
     bool newGameFile = false;
@@ -63,6 +64,10 @@ struct ProgramEnded {};
 // Ends the program now: marks the window ended and unwinds to the event
 // boundary. Never returns.
 [[noreturn]] void EndProgramNow(BoardWindow& w);
+
+// A question has returned. When the program was ended from outside while
+// it was open, the handler that asked must not go on: this unwinds it.
+void StopIfEnded(const BoardWindow& w);
 
 // Message box helper: no title means the program's title.
 Answer Message(BoardWindow& w, const std::string& text, Buttons buttons = Buttons::OK,

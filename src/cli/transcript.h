@@ -8,8 +8,8 @@
 
 namespace qm::cli {
 
-// A text in double quotes: \n for a line break, \r, \t, \" and \\; other
-// control characters as \xHH.
+// A text in double quotes, escaped as EscapedText escapes it, the quote
+// itself as \".
 std::string Quoted(std::string_view text);
 
 const char* ButtonsName(Buttons buttons);

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
+
+#include "core/escaped_text.h"
 
 #include "files/file_system.h"
 #include "platform/qt_text.h"
@@ -15,6 +18,13 @@ namespace {
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void ReportSaveFailure(const std::string& path, const std::string& reason) {
+    if (!reason.empty()) {
+        std::fprintf(stderr, "quillmark: the game could not be saved to %s: %s\n",
+                     EscapedText(path).c_str(), EscapedText(reason).c_str());
+    }
 }
 
 }  // namespace
@@ -38,6 +48,18 @@ BoardSession::BoardSession()
 }
 
 BoardSession::~BoardSession() = default;
+
+void BoardSession::EndFromOutside() {
+    std::string failure;
+    qm::EndFromOutside(w_, failure);
+    ReportSaveFailure(w_.g.GamePath, failure);
+}
+
+void BoardSession::SaveForSessionEnd() {
+    std::string failure;
+    qm::SaveForSessionEnd(w_, failure);
+    ReportSaveFailure(w_.g.GamePath, failure);
+}
 
 void BoardSession::Open(const QString& gamePath) {
     const QFileInfo file(gamePath);

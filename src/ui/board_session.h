@@ -34,6 +34,14 @@ class BoardSession {
     // line give them.
     void Open(const std::string& fileTitle, const std::string& gamePath);
 
+    // The program is told to end from outside: the game is saved without a
+    // question, and the program ends. A save that fails is told on standard
+    // error, the one place left to tell it.
+    void EndFromOutside();
+    // The desktop session is about to end: the game is saved the same way,
+    // and goes on until the session ends the program.
+    void SaveForSessionEnd();
+
     BoardWindow& board() { return w_; }
     GameForm& form() { return *form_; }
     platform::QtProgramControl& program() { return program_; }

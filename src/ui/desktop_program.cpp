@@ -1,5 +1,6 @@
 #include "ui/desktop_program.h"
 
+#include "ui/board_session.h"
 #include "ui/quill_picture.h"
 #include "ui/startup_window.h"
 
@@ -27,6 +28,21 @@ DesktopProgram::DesktopProgram(DisplaySettings* display)
 }
 
 DesktopProgram::~DesktopProgram() = default;
+
+void DesktopProgram::EndFromOutside() {
+    if (BoardSession* board = host_.board()) {
+        board->EndFromOutside();  // which ends the program unless the board is closed
+    }
+    if (!host_.ended()) {
+        host_.EndProgram();
+    }
+}
+
+void DesktopProgram::SaveForSessionEnd() {
+    if (BoardSession* board = host_.board()) {
+        board->SaveForSessionEnd();
+    }
+}
 
 void DesktopProgram::Start(const std::string& commandLine) {
     f_.CommandLine = commandLine;

@@ -27,6 +27,14 @@ class DesktopProgram {
     // program has ended (the display cannot show 1024x768).
     void Start(const std::string& commandLine);
 
+    // Told to end from outside (SIGTERM, SIGHUP, SIGINT): the open game is
+    // saved as the close box saves it, without a question, and the program
+    // ends, also from inside a question.
+    void EndFromOutside();
+    // The desktop session is about to end (logout): the open game is saved
+    // without a question.
+    void SaveForSessionEnd();
+
     bool ended() const { return host_.ended(); }
     QtWindowHost& host() { return host_; }
     StartupForm& startup() { return f_; }

@@ -207,6 +207,31 @@ TEST_F(Desktop, AGameOnTheCommandLineOpensOnTheBoard) {
     EXPECT_EQ(Launcher(), nullptr);
 }
 
+// Logging out saves the game on the board without a question and leaves it
+// open; being told to end saves it too and ends the program.
+TEST_F(Desktop, TheSessionsEndAndATerminationSaveTheGameOnTheBoard) {
+    const std::string path = folder / "Harbour.qmk";
+    qm::test::WriteBytes(path, "LUB\r\nAnn" + std::string(51, ' ') + "False\r\nBob" +
+                                   std::string(51, ' ') + "False\r\n 0 \r\n");
+    Screen(1280, 1024, {{1280, 1024}});
+    program.Start(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BoardLoaded(); }, 10000));
+    BoardSession* board = program.host().board();
+
+    program.SaveForSessionEnd();
+    const std::string saved = qm::test::ReadBytes(path);
+    EXPECT_GT(saved.size(), 200u) << "the whole game was saved";
+    EXPECT_TRUE(board->form().isVisible());
+    EXPECT_EQ(ends, 0);
+
+    board->board().g.Units[1].X = 0;
+    program.EndFromOutside();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(board->board().ended);
+    EXPECT_NE(qm::test::ReadBytes(path), saved);
+    EXPECT_TRUE(shown.empty());
+}
+
 // The way a new player meets the program: a game made in the wizard opens
 // on the board; New goes back to the launcher, where the saved game is
 // listed and opens again in a board window of its own.
