@@ -261,9 +261,7 @@ InputResult EndFromOutside(BoardWindow& w, std::string& saveFailure) {
     w.ended = true;
     w.closed = true;
     w.v.tmrAI.enabled = false;
-    if (w.ports.program != nullptr) {
-        w.ports.program->EndProgram();
-    }
+    w.ports.program->EndProgram();
     return InputResult::Ended;
 }
 

@@ -33,7 +33,7 @@ class InterruptedDialogs : public test::FakeDialogs {
 class EndFromOutsideTest : public test::BoardFilesTest {
   protected:
     void SetUp() override {
-        w.ports.dialogs = &dialogs;
+        w.ports.dialogs = dialogs;
         path = Put("g.qmk", kGame);
     }
     void OpenAndPlay() {
@@ -44,6 +44,7 @@ class EndFromOutsideTest : public test::BoardFilesTest {
     // What a later load of the file finds for entry 2.
     std::pair<int, int> SavedEntry2() {
         test::FakeBoard again;
+        again.w.ports.files = RealFileSystem();
         again.w.g.FileTitle = "g.qmk";
         again.w.g.GamePath = path;
         EXPECT_EQ(OpenGame(again.w), InputResult::Done);
