@@ -76,22 +76,15 @@ class EndSignals : public ::testing::Test {
         ASSERT_TRUE(program.waitForStarted());
     }
 
-    // Waits until the program has read the game file `times` times: the
-    // load runs in one event, so a signal is taken after the load's end or
-    // in the loop of a question the load asks.
-    void WaitForReads(int times) {
-        for (int seen = 0; seen < times;) {
-            pollfd ready{watch, POLLIN, 0};
-            ASSERT_EQ(::poll(&ready, 1, 120000), 1) << "the program never read its game";
-            alignas(inotify_event) char buffer[4096];
-            const ssize_t n = ::read(watch, buffer, sizeof buffer);
-            ASSERT_GT(n, 0);
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                seen += (event->mask & IN_CLOSE_NOWRITE) != 0 ? 1 : 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
+    // Waits until the program has read its game file. The load reads it in
+    // one event, so a signal is taken after that event has ended, or in the
+    // loop of a question the load asks. (inotify may fold the load's two
+    // reads into one event.)
+    void WaitForTheLoad() {
+        pollfd ready{watch, POLLIN, 0};
+        ASSERT_EQ(::poll(&ready, 1, 120000), 1) << "the program never read its game";
+        alignas(inotify_event) char buffer[4096];
+        ASSERT_GT(::read(watch, buffer, sizeof buffer), 0);
     }
 
     void SignalAndWait(int signal) {
@@ -112,7 +105,7 @@ TEST_F(EndSignals, TheOpenGameIsSavedAndTheProgramEnds) {
         SCOPED_TRACE(::strsignal(signal));
         WriteBytes(game, Crlf({"GH", Player("Ann"), Player("Bob"), " 1 "}));
         Start();
-        WaitForReads(2);
+        WaitForTheLoad();
         SignalAndWait(signal);
         const std::string saved = ReadBytes(game);
         EXPECT_EQ(LineCount(saved), 58) << "the full game, with its one special square";
@@ -128,7 +121,7 @@ TEST_F(EndSignals, DuringAQuestionOfTheLoadTheProgramEndsAndTheFileStays) {
     const std::string old = Crlf({"7", Player("Ann"), Player("Bob"), " 0 "});
     WriteBytes(game, old);
     Start();
-    WaitForReads(1);
+    WaitForTheLoad();
     SignalAndWait(SIGTERM);
     EXPECT_EQ(ReadBytes(game), old);
 }
