@@ -17,6 +17,9 @@ constexpr const char* kUsageText =
     "                                    write a new-game file as the launcher does\n"
     "  play [--seed S] [--json] [--settings F] FILE SCRIPT\n"
     "                                    run a script of user actions on a game\n"
+    "  host [OPTIONS] FILE SCRIPT        host a game for a player on another machine\n"
+    "  join [OPTIONS] ADDRESS PORT SCRIPT\n"
+    "                                    join a hosted game (the code on standard input)\n"
     "  selfplay [OPTIONS]                computer against computer\n"
     "  help-pages OUTDIR                 write the item-details help pages\n"
     "see docs/cli.md\n";
@@ -31,6 +34,8 @@ int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
         {"state", RunStateCommand},
         {"new-game", RunNewGameCommand},
         {"play", RunPlayCommand},
+        {"host", RunHostCommand},
+        {"join", RunJoinCommand},
         {"selfplay", RunSelfplayCommand},
         {"help-pages", RunHelpPagesCommand},
     };

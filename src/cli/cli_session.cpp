@@ -7,10 +7,16 @@
 
 namespace qm::cli {
 
-std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out) {
+std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out,
+                                            const std::set<std::string>& more) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--json") {
+        if (more.count(arg) != 0) {
+            if (i + 1 == args.size()) {
+                return arg + " needs a value";
+            }
+            out.more[arg] = args[++i];
+        } else if (arg == "--json") {
             out.json = true;
         } else if (arg == "--seed" || arg == "--settings") {
             if (i + 1 == args.size()) {
@@ -46,6 +52,23 @@ std::unique_ptr<SettingsStore> SettingsOf(const GameOptions& options) {
 }
 
 }  // namespace
+
+std::optional<std::string> NumberOption(const GameOptions& options, const std::string& name,
+                                        int low, int high, int& value) {
+    const auto it = options.more.find(name);
+    if (it == options.more.end()) {
+        return std::nullopt;
+    }
+    const std::string& text = it->second;
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < low || n > high) {
+        return name + " needs a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high) + ", not '" + text + "'";
+    }
+    value = n;
+    return std::nullopt;
+}
 
 CliSession::CliSession(const GameOptions& options, Dialogs& dialogs,
                        std::function<void(const std::string&)> onHelp,

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,16 @@ struct GameOptions {
     bool json = false;                    // --json
     std::optional<std::string> settings;  // --settings FILE
     std::vector<std::string> positional;
+    std::map<std::string, std::string> more;  // a command's own --NAME VALUE
 };
 
-// An error message, or nothing when `out` was filled.
-std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out);
+// An error message, or nothing when `out` was filled. `more` names the
+// command's own options that take a value.
+std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out,
+                                            const std::set<std::string>& more = {});
+// The whole number of option `name`, within low..high, or the error text.
+std::optional<std::string> NumberOption(const GameOptions& options, const std::string& name,
+                                        int low, int high, int& value);
 
 // A board window with the tool's own ports.
 class CliSession {

@@ -19,6 +19,8 @@ int RunScenarioCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunStateCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunNewGameCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlayCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunHostCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RunJoinCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RunHelpPagesCommand(const Args& args, std::ostream& out, std::ostream& err);
 

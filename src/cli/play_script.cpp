@@ -194,13 +194,21 @@ std::optional<std::string> ParseTick(const Words& w, ScriptAction& a) {
     return std::nullopt;
 }
 
-std::optional<std::string> ParseAction(const std::string& line, ScriptAction& a) {
+std::optional<std::string> ParseAction(const std::string& line, ScriptAction& a,
+                                       const std::set<std::string>& extraKeywords) {
     Words words;
     if (auto error = SplitWords(line, words)) {
         return error;
     }
     using Kind = ScriptAction::Kind;
     const std::string& keyword = words.at(0).text;
+    if (extraKeywords.count(keyword) != 0) {
+        a.kind = Kind::Extra;
+        for (const Word& w : words) {
+            a.words.push_back(w.text);
+        }
+        return std::nullopt;
+    }
     if (keyword == "click") {
         a.kind = Kind::Click;
         return ParseClick(words, a);
@@ -243,7 +251,8 @@ std::string Trimmed(const std::string& line) {
 
 }  // namespace
 
-std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptAction>& out) {
+std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptAction>& out,
+                                       const std::set<std::string>& extraKeywords) {
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -256,7 +265,7 @@ std::optional<ScriptError> ParseScript(const std::string& text, std::vector<Scri
         ScriptAction action;
         action.lineNumber = number;
         action.text = line;
-        if (auto error = ParseAction(line, action)) {
+        if (auto error = ParseAction(line, action, extraKeywords)) {
             return ScriptError{number, *error};
         }
         out.push_back(std::move(action));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace qm::cli {
 
 // One action of a play script.
 struct ScriptAction {
-    enum class Kind { Click, Press, Check, Answer, Input, Random, Tick };
+    enum class Kind { Click, Press, Check, Answer, Input, Random, Tick, Extra };
     Kind kind = Kind::Click;
     int lineNumber = 0;
     std::string text;  // the line as written, blanks at both ends removed
@@ -23,6 +24,7 @@ struct ScriptAction {
     std::optional<std::string> inputText;  // input; none cancels
     std::vector<double> randoms;           // random
     int ticks = 1;                         // tick
+    std::vector<std::string> words;        // extra: the line's words, keyword first
 
     // Lines that only queue something; at the head of a script they take
     // effect before the game is loaded.
@@ -36,8 +38,10 @@ struct ScriptError {
     std::string message;
 };
 
-// Blank lines and lines starting with "#" are skipped. Returns the first
-// error, or nothing when `out` holds every action.
-std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptAction>& out);
+// Blank lines and lines starting with "#" are skipped. A line whose first
+// word is one of `extraKeywords` is an Extra action for the command that
+// knows it. Returns the first error, or nothing when `out` holds every action.
+std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptAction>& out,
+                                       const std::set<std::string>& extraKeywords = {});
 
 }  // namespace qm::cli

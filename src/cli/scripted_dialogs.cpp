@@ -1,19 +1,9 @@
 #include "cli/scripted_dialogs.h"
 
+#include "cli/transcript_lines.h"
+
 namespace qm::cli {
 namespace {
-
-bool Offers(Buttons buttons, Answer answer) {
-    switch (buttons) {
-        case Buttons::OK:
-            return answer == Answer::OK;
-        case Buttons::YesNo:
-            return answer == Answer::Yes || answer == Answer::No;
-        case Buttons::RetryCancel:
-            return answer == Answer::Retry || answer == Answer::Cancel;
-    }
-    return false;
-}
 
 // A sentence that ends in a full stop needs no colon after it.
 std::string OneLine(const std::string& text) {
@@ -48,8 +38,7 @@ Answer ScriptedDialogs::ShowMessage(const MessageRequest& request) {
     } else if (request.buttons != Buttons::OK) {
         throw ScriptStop{3, Describe(request) + " was left unanswered"};
     }
-    transcript_.Line("message " + Quoted(request.title) + " " + ButtonsName(request.buttons) + " " +
-                     Quoted(request.text) + " -> " + AnswerName(answer));
+    transcript_.Line(MessageLine(request, answer));
     return answer;
 }
 

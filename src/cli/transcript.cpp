@@ -37,10 +37,10 @@ const char* AnswerName(Answer answer) {
 }
 
 void Transcript::CheckStatus() {
-    if (w_ == nullptr) {
+    if (v_ == nullptr) {
         return;
     }
-    const std::string& status = w_->v.status();
+    const std::string& status = v_->status();
     if (status != lastStatus_) {
         lastStatus_ = status;
         Line("status " + Quoted(status));

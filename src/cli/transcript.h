@@ -20,15 +20,17 @@ class Transcript {
   public:
     explicit Transcript(std::ostream& out) : out_(out) {}
     // The window whose status line is reported.
-    void Watch(const BoardWindow& w) { w_ = &w; }
+    void Watch(const BoardView& v) { v_ = &v; }
 
     void Line(const std::string& line) { out_ << line << '\n'; }
+    // For a reader on the other end of a pipe, waiting for a line.
+    void Flush() { out_.flush(); }
     // Reports the status line when it differs from the last one reported.
     void CheckStatus();
 
   private:
     std::ostream& out_;
-    const BoardWindow* w_ = nullptr;
+    const BoardView* v_ = nullptr;
     std::string lastStatus_;
 };
 

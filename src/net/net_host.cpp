@@ -315,8 +315,7 @@ bool NetHost::HandleLine(Peer& peer, const std::string& line) {
         return true;
     }
     if (const auto* reply = std::get_if<AnswerReply>(&*message)) {
-        if (!asking_ || answer_ || reply->id != questionId_ ||
-            !AnswerFits(*asking_, reply->answer)) {
+        if (!asking_ || answer_ || reply->id != questionId_ || !Offers(*asking_, reply->answer)) {
             return false;
         }
         answer_ = reply->answer;
@@ -482,6 +481,7 @@ void NetHost::Drain() {
 }
 
 void NetHost::RunRemote(const JoinerMessage& m) {
+    watcher_.RemoteInputStarts(Describe(m));
     runningRemote_ = true;
     const InputResult result = watcher_.Deliver([&] { return Perform(m); });
     runningRemote_ = false;

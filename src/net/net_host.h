@@ -43,6 +43,7 @@ class HostWatcher {
     virtual void Joined(const std::string& /*peer*/) {}
     virtual void Rejected(const std::string& /*peer*/, RejectReason /*reason*/) {}
     virtual void Dropped(const std::string& /*reason*/) {}
+    virtual void RemoteInputStarts(const RemoteInput& /*input*/) {}
     virtual void RemoteInputDone(const RemoteInput& /*input*/, InputResult /*result*/) {}
     virtual void RemoteAnswered(const MessageRequest& /*request*/, Answer /*answer*/) {}
     // The host waits while the other player answers a question (true), and

@@ -285,7 +285,7 @@ void NetJoin::AnswerNext() {
         answering_ = true;
         Answer a = watcher_.Ask(q.request);
         answering_ = false;
-        if (!AnswerFits(q.request.buttons, a)) {
+        if (!Offers(q.request.buttons, a)) {
             a = Cautious(q.request.buttons);
         }
         // After a drop the host has answered the question itself.

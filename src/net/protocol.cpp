@@ -266,18 +266,6 @@ std::optional<Answer> AnswerFromWord(std::string_view word) {
     return kAnswers.From(word);
 }
 
-bool AnswerFits(Buttons buttons, Answer a) {
-    switch (buttons) {
-        case Buttons::OK:
-            return a == Answer::OK;
-        case Buttons::YesNo:
-            return a == Answer::Yes || a == Answer::No;
-        case Buttons::RetryCancel:
-            return a == Answer::Retry || a == Answer::Cancel;
-    }
-    return false;
-}
-
 std::string Encode(const JoinerMessage& m) {
     return DumpLine(std::visit(JoinerEncoder{}, m));
 }

@@ -110,7 +110,5 @@ std::optional<HostMessage> DecodeHostMessage(std::string_view line);
 
 const char* AnswerWord(Answer a);
 std::optional<Answer> AnswerFromWord(std::string_view word);
-// Whether `a` is one of the buttons.
-bool AnswerFits(Buttons buttons, Answer a);
 
 }  // namespace qm::net

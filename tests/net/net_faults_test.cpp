@@ -12,8 +12,6 @@
 namespace qm::test {
 namespace {
 
-const std::string kGolden = std::string(QM_SOURCE_DIR) + "/tests/cli/golden/";
-
 // The first turns of the recorded game of Gorsehold: Hazel (host, side 1)
 // moves, then Rook (joined, side 2) attacks against the odds and loses a
 // character, then Hazel burns the fortress and Rook moves.
@@ -49,7 +47,7 @@ std::vector<Step> AllAtHost(std::vector<Step> steps) {
 class NetFaults : public NetGameTest {
   protected:
     const std::string game = "gorsehold.qmk";
-    const std::string original = ReadBytes(kGolden + "gorsehold_to_the_end.qmk");
+    const std::string original = GorseholdGame();
 
     void SetUp() override {
         ASSERT_FALSE(original.empty());
@@ -285,7 +283,7 @@ TEST_F(NetFaults, ADropWhileTheJoiningPlayerAnswersLeavesTheQuestionToTheHost) {
     joinSide.onAsk = [&] { net.CutAll(); };
     // The warning and the roll are the host's to answer now.
     hostSide.fb.dialogs.answers = {Answer::Yes, Answer::OK};
-    EXPECT_EQ(Run(kTurns[11]), net::InputOutcome::Refused) << "no result reaches the joining side";
+    EXPECT_EQ(Play(kTurns[11]), net::InputOutcome::Refused) << "no result reaches the joining side";
     net.Settle();
     joinSide.onAsk = nullptr;
     ASSERT_FALSE(hostSide.fb.dialogs.messages.empty());

@@ -3,6 +3,39 @@
 namespace qm::test {
 namespace {
 
+// The recorded game of Gorsehold to its end, Hazel (brightpaw) at the host
+// and Rook (darkpaw) joined. Rook's dice are still the host's, and Rook's
+// save is the host's: the joining player cannot save.
+const std::vector<Step> kGorseholdUntilLastTurn = {
+    {Who::Host, "press cmdMove"},      {Who::Host, "click 13 10"},
+    {Who::Host, "press cmdDoneSel"},   {Who::Host, "click 14 9"},
+    {Who::Host, "click 14 10"},        {Who::Host, "click 15 10"},
+    {Who::Host, "click 16 10"},        {Who::Host, "press cmdMove"},
+    {Who::Remote, "press cmdAttack"},  {Who::Remote, "click 17 10"},
+    {Who::Remote, "answer Yes"},       {Who::Host, "random 0.9"},
+    {Who::Remote, "click 16 10"},      {Who::Remote, "check 1 1"},
+    {Who::Remote, "press cmdDoneSel"}, {Who::Host, "press cmdAttack"},
+    {Who::Host, "click 16 10"},        {Who::Host, "click 17 10"},
+    {Who::Host, "press cmdAttack"},    {Who::Host, "press cmdAttack"},
+    {Who::Host, "click 15 5"},         {Who::Host, "answer Yes"},
+    {Who::Host, "click 15 4"},         {Who::Host, "press mnuSave"},
+    {Who::Remote, "press cmdMove"},    {Who::Remote, "click 18 9"},
+    {Who::Remote, "press cmdDoneSel"}, {Who::Remote, "click 17 9"},
+    {Who::Remote, "press cmdMove"},    {Who::Host, "press cmdSquareDetails"},
+    {Who::Host, "click 17 9"},         {Who::Host, "press cmdSquareDetails"},
+    {Who::Host, "press cmdMove"},      {Who::Host, "click 16 10"},
+    {Who::Host, "press cmdDoneSel"},   {Who::Host, "click 17 10"},
+    {Who::Host, "answer Yes"},         {Who::Host, "random 0.1 0.3"},
+    {Who::Host, "click 17 9"},         {Who::Host, "press cmdMove"},
+};
+
+// Korvash, alone in the burned fortress, attacks the Shrews and falls.
+const std::vector<Step> kGorseholdLastTurn = {
+    {Who::Remote, "press cmdAttack"},  {Who::Remote, "click 15 4"}, {Who::Remote, "answer Yes"},
+    {Who::Host, "random 0.5"},         {Who::Remote, "click 15 5"}, {Who::Remote, "check 1 1"},
+    {Who::Remote, "press cmdDoneSel"},
+};
+
 InputResult Perform(FakeBoard& fb, const cli::ScriptAction& a) {
     using Kind = cli::ScriptAction::Kind;
     switch (a.kind) {
@@ -34,6 +67,18 @@ InputResult Perform(FakeBoard& fb, const cli::ScriptAction& a) {
 
 }  // namespace
 
+const std::vector<Step>& GorseholdUntilLastTurn() {
+    return kGorseholdUntilLastTurn;
+}
+
+const std::vector<Step>& GorseholdLastTurn() {
+    return kGorseholdLastTurn;
+}
+
+std::string GorseholdGame() {
+    return ReadBytes(std::string(QM_SOURCE_DIR) + "/tests/cli/golden/gorsehold_to_the_end.qmk");
+}
+
 cli::ScriptAction ParseLine(const std::string& line) {
     std::vector<cli::ScriptAction> actions;
     const auto error = cli::ParseScript(line, actions);
@@ -48,12 +93,12 @@ void PlayLocally(FakeBoard& fb, const std::vector<Step>& steps) {
     }
 }
 
-net::InputOutcome NetGameTest::Run(const Step& step) {
+net::InputOutcome NetPlayers::Play(const Step& step) {
     const cli::ScriptAction a = ParseLine(step.line);
     if (step.who == Who::Host) {
         const InputResult r = Perform(hostSide.fb, a);
         host.AfterEvent();
-        net.Settle();
+        Settle();
         return r == InputResult::Refused ? net::InputOutcome::Refused : net::InputOutcome::Done;
     }
     using Kind = cli::ScriptAction::Kind;
@@ -76,15 +121,20 @@ net::InputOutcome NetGameTest::Run(const Step& step) {
             return net::InputOutcome::Refused;
     }
     EXPECT_NE(seq, 0) << "not joined";
-    net.Wait(
+    network_.Wait(
         [&] { return joinSide.results.count(seq) != 0 || join.state() != net::JoinState::Joined; },
         30000);
-    net.Settle();
+    Settle();
     const auto it = joinSide.results.find(seq);
     return it == joinSide.results.end() ? net::InputOutcome::Refused : it->second;
 }
 
-void NetGameTest::ExpectSameView() {
+bool NetPlayers::SameView() const {
+    const net::SentView seen{join.view(), join.currentSide()};
+    return net::Empty(net::DiffView(&seen, w.v, w.g.CurrentSide));
+}
+
+void NetPlayers::ExpectSameView() {
     const net::SentView seen{join.view(), join.currentSide()};
     const net::ViewUpdate differences = net::DiffView(&seen, w.v, w.g.CurrentSide);
     std::string names;

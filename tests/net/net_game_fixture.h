@@ -85,12 +85,18 @@ struct Step {
     std::string line;  // a line of a play script
 };
 
-class NetGameTest : public ::testing::Test {
+// A host and a joining side on one network, and the steps of both players.
+class NetPlayers {
   protected:
+    explicit NetPlayers(net::Network& network) : network_(network) {}
+    virtual ~NetPlayers() = default;
+    // Lets what is on its way arrive.
+    virtual void Settle() = 0;
+
+    net::Network& network_;  // first: the players below are made on it
     TempFolder dir;
-    FakeNetwork net;
-    HostSide hostSide{net};
-    JoinSide joinSide{net};
+    HostSide hostSide{network_};
+    JoinSide joinSide{network_};
     BoardWindow& w = hostSide.fb.w;
     net::NetHost& host = hostSide.host;
     net::NetJoin& join = joinSide.join;
@@ -109,20 +115,31 @@ class NetGameTest : public ::testing::Test {
     // Joins and waits until the whole view has come.
     void JoinHost(const std::string& code = "") {
         join.Join("127.0.0.1", host.Port(), code.empty() ? host.Code() : code);
-        net.Wait([&] { return join.state() != net::JoinState::Connecting; }, 30000);
-        net.Settle();
+        network_.Wait([&] { return join.state() != net::JoinState::Connecting; }, 30000);
+        Settle();
     }
 
     // One line of a script, as that player gives it.
-    net::InputOutcome Run(const Step& step);
+    net::InputOutcome Play(const Step& step);
     void RunAll(const std::vector<Step>& steps) {
         for (const Step& s : steps) {
             SCOPED_TRACE(s.line);
-            Run(s);
+            Play(s);
         }
     }
     // What the joining side sees is what the host shows.
+    bool SameView() const;
     void ExpectSameView();
+};
+
+struct FakeNetworkHolder {
+    FakeNetwork net;
+};
+
+class NetGameTest : public ::testing::Test, protected FakeNetworkHolder, protected NetPlayers {
+  protected:
+    NetGameTest() : NetPlayers(net) {}
+    void Settle() override { net.Settle(); }
 };
 
 // The lines played by one person at one board window, with that window's
@@ -130,5 +147,13 @@ class NetGameTest : public ::testing::Test {
 void PlayLocally(FakeBoard& fb, const std::vector<Step>& steps);
 
 cli::ScriptAction ParseLine(const std::string& line);
+
+// The recorded game of Gorsehold to its end (tests/cli/golden), Hazel
+// (brightpaw) at the host and Rook (darkpaw) joined; Rook's dice are the
+// host's, and so is Rook's save: the joining player cannot save.
+std::string GorseholdGame();
+const std::vector<Step>& GorseholdUntilLastTurn();
+// Korvash, alone in the burned fortress, attacks the Shrews and falls.
+const std::vector<Step>& GorseholdLastTurn();
 
 }  // namespace qm::test

@@ -9,45 +9,13 @@
 namespace qm::test {
 namespace {
 
-const std::string kGolden = std::string(QM_SOURCE_DIR) + "/tests/cli/golden/";
-
-// The recorded game of Gorsehold to its end, Hazel (brightpaw) at the host
-// and Rook (darkpaw) joined. Rook's dice are still the host's, and Rook's
-// save is the host's: the joining player cannot save.
-const std::vector<Step> kUntilLastTurn = {
-    {Who::Host, "press cmdMove"},      {Who::Host, "click 13 10"},
-    {Who::Host, "press cmdDoneSel"},   {Who::Host, "click 14 9"},
-    {Who::Host, "click 14 10"},        {Who::Host, "click 15 10"},
-    {Who::Host, "click 16 10"},        {Who::Host, "press cmdMove"},
-    {Who::Remote, "press cmdAttack"},  {Who::Remote, "click 17 10"},
-    {Who::Remote, "answer Yes"},       {Who::Host, "random 0.9"},
-    {Who::Remote, "click 16 10"},      {Who::Remote, "check 1 1"},
-    {Who::Remote, "press cmdDoneSel"}, {Who::Host, "press cmdAttack"},
-    {Who::Host, "click 16 10"},        {Who::Host, "click 17 10"},
-    {Who::Host, "press cmdAttack"},    {Who::Host, "press cmdAttack"},
-    {Who::Host, "click 15 5"},         {Who::Host, "answer Yes"},
-    {Who::Host, "click 15 4"},         {Who::Host, "press mnuSave"},
-    {Who::Remote, "press cmdMove"},    {Who::Remote, "click 18 9"},
-    {Who::Remote, "press cmdDoneSel"}, {Who::Remote, "click 17 9"},
-    {Who::Remote, "press cmdMove"},    {Who::Host, "press cmdSquareDetails"},
-    {Who::Host, "click 17 9"},         {Who::Host, "press cmdSquareDetails"},
-    {Who::Host, "press cmdMove"},      {Who::Host, "click 16 10"},
-    {Who::Host, "press cmdDoneSel"},   {Who::Host, "click 17 10"},
-    {Who::Host, "answer Yes"},         {Who::Host, "random 0.1 0.3"},
-    {Who::Host, "click 17 9"},         {Who::Host, "press cmdMove"},
-};
-
-// Korvash, alone in the burned fortress, attacks the Shrews and falls.
-const std::vector<Step> kLastTurn = {
-    {Who::Remote, "press cmdAttack"},  {Who::Remote, "click 15 4"}, {Who::Remote, "answer Yes"},
-    {Who::Host, "random 0.5"},         {Who::Remote, "click 15 5"}, {Who::Remote, "check 1 1"},
-    {Who::Remote, "press cmdDoneSel"},
-};
+const std::vector<Step>& kUntilLastTurn = GorseholdUntilLastTurn();
+const std::vector<Step>& kLastTurn = GorseholdLastTurn();
 
 class NetGame : public NetGameTest {
   protected:
     const std::string game = "gorsehold.qmk";
-    const std::string original = ReadBytes(kGolden + "gorsehold_to_the_end.qmk");
+    const std::string original = GorseholdGame();
 
     void SetUp() override {
         ASSERT_FALSE(original.empty());
@@ -61,7 +29,7 @@ class NetGame : public NetGameTest {
 TEST_F(NetGame, PlaysTheSameGameAsOneBoardWindow) {
     for (const Step& s : kUntilLastTurn) {
         SCOPED_TRACE(s.line);
-        EXPECT_NE(Run(s), net::InputOutcome::Refused);
+        EXPECT_NE(Play(s), net::InputOutcome::Refused);
         ExpectSameView();
     }
     ASSERT_EQ(CloseWindow(w), InputResult::Ended);
@@ -137,7 +105,7 @@ TEST_F(NetGame, InputForTheOtherSideIsRefused) {
     };
     ASSERT_EQ(w.g.CurrentSide, 1) << "Hazel's turn";
     for (const std::string& line : attempts) {
-        EXPECT_EQ(Run({Who::Remote, line}), net::InputOutcome::Refused) << line;
+        EXPECT_EQ(Play({Who::Remote, line}), net::InputOutcome::Refused) << line;
     }
     EXPECT_EQ(w.v.status(), status);
     EXPECT_FALSE(w.g.MoveMode || w.g.AttackMode || w.g.DetailsMode);
@@ -169,7 +137,7 @@ TEST_F(NetGame, TheJoiningPlayerReachesNoMenuOfTheHosts) {
                                  "lblStatus",
                                  "nonsense"};
     for (const char* name : menus) {
-        EXPECT_EQ(Run({Who::Remote, std::string("press ") + name}), net::InputOutcome::Refused)
+        EXPECT_EQ(Play({Who::Remote, std::string("press ") + name}), net::InputOutcome::Refused)
             << name;
     }
     EXPECT_EQ(ReadBytes(dir.File(game)), onDisk);
@@ -184,7 +152,7 @@ TEST_F(NetGame, HostSavesAtTheEndOfEveryTurn) {
     RunAll({kUntilLastTurn.begin(), kUntilLastTurn.begin() + 7});
     const std::string midTurn = ReadBytes(dir.File(game));
     EXPECT_EQ(midTurn, original) << "nothing saved in the middle of a move";
-    Run(kUntilLastTurn[7]);  // Done Moving
+    Play(kUntilLastTurn[7]);  // Done Moving
     const std::string saved = ReadBytes(dir.File(game));
     EXPECT_NE(saved, original);
     std::vector<std::string> lines;

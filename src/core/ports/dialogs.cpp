@@ -2,6 +2,18 @@
 
 namespace qm {
 
+bool Offers(Buttons buttons, Answer answer) {
+    switch (buttons) {
+        case Buttons::OK:
+            return answer == Answer::OK;
+        case Buttons::YesNo:
+            return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::RetryCancel:
+            return answer == Answer::Retry || answer == Answer::Cancel;
+    }
+    return false;
+}
+
 Answer AskMessage(Dialogs& dialogs, const std::string& text, Buttons buttons,
                   const std::string& title, Icon icon) {
     MessageRequest request;

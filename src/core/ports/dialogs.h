@@ -44,6 +44,9 @@ constexpr const char* kProgramTitle = "Quillmark";
 
 namespace qm {
 
+// Whether `answer` is one of the buttons.
+bool Offers(Buttons buttons, Answer answer);
+
 // A message box; no title means the program's title.
 Answer AskMessage(Dialogs& dialogs, const std::string& text, Buttons buttons,
                   const std::string& title, Icon icon);
