@@ -1,6 +1,7 @@
 // The networked game over a real TCP socket on the loopback address, both
 // ends in this process: the same game as at one board window.
 
+#include "files/file_system.h"
 #include "net/net_game_fixture.h"
 #include "net/posix_network.h"
 
@@ -39,6 +40,7 @@ TEST_F(LoopbackGame, PlaysTheSameGameAsOneBoardWindow) {
 
     TempFolder other;
     FakeBoard local;
+    local.w.ports.files = RealFileSystem();
     WriteBytes(other.File("gorsehold.qmk"), original);
     local.w.g.FileTitle = "gorsehold.qmk";
     local.w.g.GamePath = other.File("gorsehold.qmk");
