@@ -35,7 +35,8 @@ const std::vector<MenuLayout>& BoardMenus() {
               {
                   {"mnuStrengthClassic", &V::mnuStrengthClassic, QKeySequence(), true},
                   {"mnuStrengthStrong", &V::mnuStrengthStrong, QKeySequence(), true},
-              }},
+              },
+              true},
          }},
         {"mnuTools",
          &V::mnuTools,

@@ -16,6 +16,7 @@ struct MenuItemLayout {
     bool checkable = false;
     bool separatorBefore = false;
     std::vector<MenuItemLayout> submenu = {};  // an entry that opens a menu of its own
+    bool exclusive = false;  // a submenu whose entries are one choice: radio marks
 };
 
 struct MenuLayout {

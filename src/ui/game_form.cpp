@@ -1,5 +1,6 @@
 #include "ui/game_form.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -186,6 +187,12 @@ void GameForm::AddMenuEntries(QMenu* menu, const std::vector<MenuItemLayout>& en
             QMenu* submenu = menu->addMenu(QString());
             menus_[entry.name] = submenu;
             AddMenuEntries(submenu, entry.submenu);
+            if (entry.exclusive) {
+                auto* choice = new QActionGroup(submenu);
+                for (QAction* action : submenu->actions()) {
+                    choice->addAction(action);
+                }
+            }
             continue;
         }
         QAction* action = menu->addAction(QString());
@@ -296,7 +303,11 @@ void GameForm::RenderMenus() {
         QMenu* menu = menus_.at(menuLayout.name);
         const Control& top = w_.v.*menuLayout.control;
         menu->setTitle(ToQ(top.caption));
-        menu->menuAction()->setVisible(top.visible);
+        // A menu with nothing to show is no use on the menu bar.
+        const bool anyEntry = std::any_of(
+            menuLayout.entries.begin(), menuLayout.entries.end(),
+            [this](const MenuItemLayout& entry) { return (w_.v.*entry.control).visible; });
+        menu->menuAction()->setVisible(top.visible && anyEntry);
         menu->menuAction()->setEnabled(top.enabled);
         RenderMenuEntries(menuLayout.entries, top.enabled);
     }

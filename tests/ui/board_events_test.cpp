@@ -2,6 +2,7 @@
 // input events of the engine, one at a time.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -158,12 +159,15 @@ TEST_F(BoardForm, MenusFollowTheModel) {
         EXPECT_EQ(form->Menu(name)->title(), title);
     }
     EXPECT_FALSE(form->Action("mnuConvertFile")->isVisible());
+    // Without its one entry the Tools menu is not on the menu bar at all.
+    EXPECT_FALSE(form->Menu("mnuTools")->menuAction()->isVisible());
     b.w.v.mnuConvertFile.visible = true;
     b.w.v.mnuSummary.checked = true;
     b.w.v.mnuQMK.checked = true;
     b.w.v.File.enabled = false;
     form->Render();
     EXPECT_TRUE(form->Action("mnuConvertFile")->isVisible());
+    EXPECT_TRUE(form->Menu("mnuTools")->menuAction()->isVisible());
     EXPECT_TRUE(form->Action("mnuSummary")->isChecked());
     EXPECT_TRUE(form->Action("mnuQMK")->isChecked());
     EXPECT_FALSE(form->Action("mnuPeopleDetails")->isChecked());
@@ -177,6 +181,11 @@ TEST_F(BoardForm, TheComputersStrengthIsASubmenuOfTheOptions) {
     ASSERT_NE(strength, nullptr);
     EXPECT_EQ(strength->title(), "Computer &Strength");
     EXPECT_TRUE(form->Menu("mnuOptions")->actions().contains(strength->menuAction()));
+    // One choice of two, drawn with radio marks.
+    const QActionGroup* choice = form->Action("mnuStrengthClassic")->actionGroup();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice, form->Action("mnuStrengthStrong")->actionGroup());
+    EXPECT_EQ(choice->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     EXPECT_FALSE(form->Action("mnuStrengthClassic")->isChecked());
     EXPECT_TRUE(form->Action("mnuStrengthStrong")->isChecked());
     form->Action("mnuStrengthClassic")->trigger();
