@@ -42,8 +42,8 @@ void OpenBoard(Launcher& l, const std::string& fileTitle, const std::string& gam
 }
 
 Answer Message(Launcher& l, const std::string& text, Buttons buttons, const std::string& title,
-               Icon icon) {
-    return AskMessage(*l.ports.dialogs, text, buttons, title, icon);
+               Icon icon, std::optional<Answer> defaultAnswer) {
+    return AskMessage(*l.ports.dialogs, text, buttons, title, icon, defaultAnswer);
 }
 
 }  // namespace qm

@@ -46,6 +46,7 @@ void OpenBoard(Launcher& l, const std::string& fileTitle, const std::string& gam
 
 // Message box helper: no title means the program's title.
 Answer Message(Launcher& l, const std::string& text, Buttons buttons = Buttons::OK,
-               const std::string& title = "", Icon icon = Icon::None);
+               const std::string& title = "", Icon icon = Icon::None,
+               std::optional<Answer> defaultAnswer = std::nullopt);
 
 }  // namespace qm

@@ -40,7 +40,7 @@ bool ReplaceExistingGame(Launcher& l, const std::string& gameName, const std::st
     return Message(l,
                    "There is already a game called \"" + gameName +
                        "\" in this folder.\nDo you want the new game to replace it?",
-                   Buttons::YesNo, "Replace Game") == Answer::Yes;
+                   Buttons::YesNo, "Replace Game", Icon::None, Answer::No) == Answer::Yes;
 }
 
 void ShowScenarioChoice(Launcher& l) {

@@ -53,6 +53,22 @@ ButtonSet ButtonsOf(Buttons buttons) {
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
+QMessageBox::StandardButton StandardButtonOf(Answer answer) {
+    switch (answer) {
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        case Answer::Retry:
+            return QMessageBox::Retry;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::OK:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
 Answer AnswerOf(QMessageBox::StandardButton button, Buttons buttons) {
     switch (button) {
         case QMessageBox::Yes:
@@ -141,7 +157,8 @@ Answer QtDialogs::ShowMessage(const MessageRequest& request) {
     box.setIcon(BoxIcon(request.icon));
     const ButtonSet set = ButtonsOf(request.buttons);
     box.setStandardButtons(set.buttons);
-    box.setDefaultButton(set.first);
+    box.setDefaultButton(request.defaultAnswer ? StandardButtonOf(*request.defaultAnswer)
+                                               : set.first);
     box.setEscapeButton(set.escape);
     if (request.topmost) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -329,6 +329,7 @@ TEST_F(Wizard, ANameOfAnExistingGameAsksBeforeReplacingIt) {
     Enter("Raid.qmk");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(dialogs.messages[0].defaultAnswer, Answer::No) << "Enter keeps the old game";
     EXPECT_NE(dialogs.messages[0].text.find("\"Raid\""), std::string::npos);
     EXPECT_EQ(l.s.WizardStep, 0);
     EXPECT_EQ(l.v.txtNewFilePath.caption, "Raid.qmk");

@@ -92,6 +92,15 @@ TEST(MessageBoxDefault, EnterAnswersTheFirstButton) {
     EXPECT_EQ(dialogs.ShowMessage(request), Answer::Yes);
 }
 
+TEST(MessageBoxDefault, EnterAnswersTheDefaultTheQuestionNames) {
+    QtDialogs dialogs([] { return nullptr; }, nullptr);
+    WhenModalOpens<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    MessageRequest request;
+    request.buttons = Buttons::YesNo;
+    request.defaultAnswer = Answer::No;
+    EXPECT_EQ(dialogs.ShowMessage(request), Answer::No);
+}
+
 TEST(MessageBoxRender, TheBoardIsRenderedBeforeTheBoxOpens) {
     std::string model = "It is Otters' turn.";
     QLabel status;

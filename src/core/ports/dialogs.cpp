@@ -15,8 +15,9 @@ bool Offers(Buttons buttons, Answer answer) {
 }
 
 Answer AskMessage(Dialogs& dialogs, const std::string& text, Buttons buttons,
-                  const std::string& title, Icon icon) {
+                  const std::string& title, Icon icon, std::optional<Answer> defaultAnswer) {
     MessageRequest request;
+    request.defaultAnswer = defaultAnswer;
     request.text = text;
     request.buttons = buttons;
     request.icon = icon;

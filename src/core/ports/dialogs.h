@@ -15,6 +15,9 @@ struct MessageRequest {
     Icon icon = Icon::None;
     std::string title;  // already the program's title when none is named
     bool topmost = false;
+    // The button Enter presses; none: the first. A question that destroys
+    // something answers No on Enter.
+    std::optional<Answer> defaultAnswer;
 };
 
 struct FileDialogRequest {
@@ -49,6 +52,7 @@ bool Offers(Buttons buttons, Answer answer);
 
 // A message box; no title means the program's title.
 Answer AskMessage(Dialogs& dialogs, const std::string& text, Buttons buttons,
-                  const std::string& title, Icon icon);
+                  const std::string& title, Icon icon,
+                  std::optional<Answer> defaultAnswer = std::nullopt);
 
 }  // namespace qm
