@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace qm {
 namespace {
 
@@ -60,6 +62,32 @@ GameFolderListing ListGameFiles(const std::string& folder) {
     }
     std::sort(listing.names.begin(), listing.names.end(), ReadsBefore);
     return listing;
+}
+
+std::string WhyFolderCannotBeMade(const std::string& folder,
+                                  const std::function<bool(const std::string&)>& writable) {
+    if (folder.empty()) {
+        return "No default folder is set.";
+    }
+    std::error_code ec;
+    fs::path existing = fs::absolute(folder, ec);
+    while (!existing.empty() && !fs::exists(existing, ec)) {
+        if (existing == existing.parent_path()) {
+            return "";
+        }
+        existing = existing.parent_path();
+    }
+    if (!fs::is_directory(existing, ec)) {
+        return existing.string() + " is a file, not a folder.";
+    }
+    if (!writable(existing.string())) {
+        return "You may not make folders in " + existing.string() + ".";
+    }
+    return "";
+}
+
+bool FolderWritable(const std::string& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 bool GameFileExists(const std::string& path) {

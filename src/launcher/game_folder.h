@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct GameFolderListing {
 
 GameFolderListing ListGameFiles(const std::string& folder);
 bool GameFileExists(const std::string& path);
+// Why a folder that is not there yet cannot be made, in words for the
+// player; "" when it can. The nearest part of its path that exists must be
+// a folder that writable says the user may write to.
+std::string WhyFolderCannotBeMade(const std::string& folder,
+                                  const std::function<bool(const std::string&)>& writable);
+// Whether the user may make and change files in folder (root may anywhere).
+bool FolderWritable(const std::string& folder);
 // Makes the folder and its parents when they are not there yet.
 FileOutcome MakeGameFolder(const std::string& folder);
 FileOutcome DeleteGameFile(const std::string& path);

@@ -18,6 +18,8 @@ struct LauncherPorts {
     WindowHost* host = nullptr;
     std::function<std::string()> defaultPath;  // the settings' default folder
     NewGameWriter writeNewGame;
+    // Whether the user may write in a folder; unset: the machine's own answer.
+    std::function<bool(const std::string&)> folderWritable;
 };
 
 // The launcher window's logic: its state, its view model and its ports.

@@ -20,13 +20,21 @@ bool EndsInQmkAnyCase(const std::string& name) {
     return tail == "QMK";
 }
 
+// A folder that is not there yet is made by the first new game, unless
+// nothing can make it: then the player hears why at once.
+std::string MissingFolderNote(const Launcher& l) {
+    const auto& writable = l.ports.folderWritable ? l.ports.folderWritable : FolderWritable;
+    const std::string why = WhyFolderCannotBeMade(l.v.fileLoadPath, writable);
+    return why.empty() ? kFolderMissingNote : kFolderCannotBeMadeNote + why;
+}
+
 void SetFolderNote(Launcher& l, GameFolderListing::State state) {
     switch (state) {
         case GameFolderListing::State::Listed:
             l.v.lblFolderNote.caption.clear();
             break;
         case GameFolderListing::State::Missing:
-            l.v.lblFolderNote.caption = kFolderMissingNote;
+            l.v.lblFolderNote.caption = MissingFolderNote(l);
             break;
         case GameFolderListing::State::Unreadable:
             l.v.lblFolderNote.caption = kFolderUnreadableNote;

@@ -18,6 +18,8 @@ void cmdBrowse_Click(Launcher& l);
 
 constexpr const char* kFolderMissingNote =
     "This folder does not exist yet. It will be made when you start a new game.";
+constexpr const char* kFolderCannotBeMadeNote =
+    "This folder does not exist, and a new game cannot make it: ";
 constexpr const char* kFolderUnreadableNote = "The games in this folder cannot be read.";
 
 }  // namespace qm

@@ -157,8 +157,9 @@ TEST_F(SavedGames, AChangeDuringAQuestionIsListedOnceTheHandlerEnds) {
 struct FolderCase {
     const char* name;
     const char* subfolder;  // "" the test's folder itself
-    bool makeFile;          // the default folder is a plain file
-    const char* note;
+    const char* file;       // a plain file made at this path of the test's folder, or ""
+    bool writable;          // the test's folder lets the user write in it
+    std::string note;       // "@" stands for the test's folder
 };
 
 void PrintTo(const FolderCase& c, std::ostream* os) {
@@ -170,20 +171,33 @@ class FolderNote : public LauncherTest, public ::testing::WithParamInterface<Fol
 TEST_P(FolderNote, SaysWhyTheListIsEmpty) {
     const FolderCase& c = GetParam();
     defaultFolder = std::string(c.subfolder).empty() ? folder.path() : folder / c.subfolder;
-    if (c.makeFile) {
-        folder.Touch(c.subfolder);
+    if (!std::string(c.file).empty()) {
+        folder.Touch(c.file);
     }
+    l.ports.folderWritable = [&](const std::string& path) {
+        return c.writable || path != folder.path();
+    };
     Open();
+    std::string note = c.note;
+    if (const auto at = note.find('@'); at != std::string::npos) {
+        note.replace(at, 1, folder.path());
+    }
     EXPECT_TRUE(l.v.fileLoad.entries.empty());
-    EXPECT_EQ(l.v.lblFolderNote.caption, c.note);
-    EXPECT_EQ(l.v.lblFolderNote.visible, !std::string(c.note).empty());
+    EXPECT_EQ(l.v.lblFolderNote.caption, note);
+    EXPECT_EQ(l.v.lblFolderNote.visible, !note.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Launcher, FolderNote,
-    ::testing::Values(FolderCase{"empty", "", false, ""},
-                      FolderCase{"missing", "gone/deeper", false, kFolderMissingNote},
-                      FolderCase{"plain_file", "a-file", true, kFolderUnreadableNote}),
+    ::testing::Values(
+        FolderCase{"empty", "", "", true, ""},
+        FolderCase{"missing", "gone/deeper", "", true, kFolderMissingNote},
+        FolderCase{"plain_file", "a-file", "a-file", true, kFolderUnreadableNote},
+        FolderCase{"under_a_file", "a-file/games/deeper", "a-file", true,
+                   std::string(kFolderCannotBeMadeNote) + "@/a-file is a file, not a folder."},
+        FolderCase{"under_an_unwritable_folder", "games", "", false,
+                   std::string(kFolderCannotBeMadeNote) + "You may not make folders in @."},
+        FolderCase{"unwritable_but_there", "", "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedGames, ExitAndTheCloseBoxEndTheProgram) {
