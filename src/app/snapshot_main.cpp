@@ -11,11 +11,13 @@
 #include "files/empty_file_system.h"
 #include "platform/qt_platform.h"
 #include "scenarios/scenario_catalogue.h"
+#include "ui/about_window.h"
 #include "ui/game_form.h"
 #include "ui/startup_window.h"
 
 // quillmark-snapshot SCENARIO OUT.png [ACTION ...]
 // quillmark-snapshot startup OUT.png
+// quillmark-snapshot about OUT.png
 //
 // Pictures the board window with a scenario set up as a load leaves it
 // (no game file is read or written), after a few actions of a person:
@@ -26,14 +28,16 @@
 //   highlight X Y    the computer's frame over a square
 // Message boxes are answered with their first button and text questions
 // are cancelled; each is told on standard error. "startup" pictures the
-// start-up form's offer to switch the screen to 1024x768.
+// start-up form's offer to switch the screen to 1024x768, "about" the
+// about window.
 namespace {
 
 int Usage() {
     std::fputs(
         "usage: quillmark-snapshot SCENARIO OUT.png [side N] [press NAME [K]] [click X Y]\n"
         "                          [check K 0|1] [highlight X Y] ...\n"
-        "       quillmark-snapshot startup OUT.png\n",
+        "       quillmark-snapshot startup OUT.png\n"
+        "       quillmark-snapshot about OUT.png\n",
         stderr);
     return 2;
 }
@@ -162,6 +166,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "startup") {
         return Startup(argv[2]);
+    }
+    if (argc == 3 && std::string(argv[1]) == "about") {
+        qm::ui::AboutWindow about;
+        return Save(about, argv[2]) ? 0 : 1;
     }
     int scenario = 0;
     if (argc < 3 || !Number(argv[1], 1, qm::kScenarioCount, scenario)) {
