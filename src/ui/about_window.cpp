@@ -28,7 +28,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setModal(false);
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(QuillPicture(96));
+    picture->setPixmap(QuillPicture(96, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel("<b style=\"font-size: 18pt\">Quillmark</b>", this);

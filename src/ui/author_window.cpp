@@ -12,7 +12,7 @@ namespace qm::ui {
 AuthorWindow::AuthorWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Behind the Quill");
     auto* picture = new QLabel(this);
-    picture->setPixmap(QuillPicture(64));
+    picture->setPixmap(QuillPicture(64, devicePixelRatioF()));
     auto* text = new QLabel(
         "Quillmark was drawn up, square by square, by a small band of developers who "
         "still argue about whether the swamp is too cheap to cross.\n\n"

@@ -12,6 +12,7 @@
 #include "platform/qt_text.h"
 #include "ui/game_form.h"
 #include "ui/quill_picture.h"
+#include "ui/window_place.h"
 
 namespace qm::ui {
 namespace {
@@ -44,6 +45,7 @@ BoardSession::BoardSession()
           &desktop_}) {
     form_ = std::make_unique<GameForm>(w_);
     form_->setWindowIcon(QIcon(QuillPicture(64)));
+    new WindowPlace(form_.get(), "Board");
     desktop_.onAboutClosed = [this] { form_->Deliver([this] { return CloseAboutWindow(w_); }); };
 }
 

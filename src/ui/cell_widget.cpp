@@ -21,12 +21,23 @@ void CellWidget::Show(const Cell& cell) {
     update();
 }
 
+void CellWidget::SetScale(const TwipScale& scale) {
+    if (scale != scale_) {
+        scale_ = scale;
+        update();
+    }
+}
+
 void CellWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = rect();
     p.fillRect(area, ToColor(cell_.background));
 
-    const QRect textArea = area.adjusted(kTextInset, 2, -2, -1);
+    // Room for the text, in twips: 60 on the left, 30 at the top and right.
+    const int left = scale_.Pixels(60);
+    const int edge = scale_.Pixels(30);
+    const int border = scale_.Pixels(kTwipsPerPixel);
+    const QRect textArea = area.adjusted(left, edge, -edge, -border);
     p.setClipRect(textArea);
     p.setPen(ToColor(cell_.foreground));
     const QFontMetrics metrics = p.fontMetrics();
@@ -43,8 +54,13 @@ void CellWidget::paintEvent(QPaintEvent*) {
     }
 
     p.setClipping(false);
-    p.setPen(Qt::black);
-    p.drawRect(area.adjusted(0, 0, -1, -1));
+    const QRect inside = area.adjusted(border, border, -border, -border);
+    p.fillRect(QRect(area.topLeft(), QSize(area.width(), border)), Qt::black);
+    p.fillRect(QRect(QPoint(area.left(), inside.bottom() + 1), QSize(area.width(), border)),
+               Qt::black);
+    p.fillRect(QRect(area.topLeft(), QSize(border, area.height())), Qt::black);
+    p.fillRect(QRect(QPoint(inside.right() + 1, area.top()), QSize(border, area.height())),
+               Qt::black);
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* event) {

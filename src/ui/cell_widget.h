@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "core/board_view.h"
+#include "ui/twips.h"
 
 namespace qm::ui {
 
-// One square of the board: its terrain colours, a one-pixel border, and
-// the codes of its units wrapping at blanks and cut off at the bottom.
+// One square of the board: its terrain colours, a border of one classic
+// pixel, and the codes of its units wrapping at blanks and cut off at the
+// bottom.
 class CellWidget : public QWidget {
     Q_OBJECT
   public:
@@ -17,9 +19,8 @@ class CellWidget : public QWidget {
     void Show(const Cell& cell);
     const Cell& shown() const { return cell_; }
     std::function<void()> onClick;
-
-    // Pixels between the border and the text.
-    static constexpr int kTextInset = 4;
+    // The border and the room around the text grow with the board.
+    void SetScale(const TwipScale& scale);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +30,7 @@ class CellWidget : public QWidget {
   private:
     Cell cell_;
     bool pressed_ = false;
+    TwipScale scale_;
 };
 
 }  // namespace qm::ui

@@ -13,10 +13,13 @@
 #include <charconv>
 #include <vector>
 
+#include "board_state/board_mode.h"
 #include "platform/qt_text.h"
 #include "ui/board_accessibility.h"
+#include "ui/board_cursor.h"
 #include "ui/board_descriptions.h"
 #include "ui/board_menus.h"
+#include "ui/board_style.h"
 #include "ui/cell_widget.h"
 #include "ui/fitted_label.h"
 #include "ui/focus_button.h"
@@ -29,16 +32,12 @@
 namespace qm::ui {
 namespace {
 
-constexpr int kFontPixels = 11;
 constexpr int kDefaultTimerInterval = 1000;
 
-void Place(QWidget* widget, const Control& c) {
-    const QRect area = TwipRect(c);
+void SetGeometry(QWidget* widget, const QRect& area) {
     if (widget->geometry() != area) {
         widget->setGeometry(area);
     }
-    widget->setVisible(c.visible);
-    widget->setEnabled(c.enabled);
 }
 
 void Paint(QWidget* widget, const QColor& background, const QColor& text) {
@@ -86,14 +85,13 @@ int BoxNumber(std::string_view name) {
 }  // namespace
 
 GameForm::GameForm(BoardWindow& w, BoardInputs inputs, QWidget* parent)
-    : QMainWindow(parent), w_(w), inputs_(std::move(inputs)) {
+    : QMainWindow(parent), w_(w), inputs_(std::move(inputs)), boxStyle_(new BoardStyle) {
     InstallBoardAccessibility();
     words_ = std::make_unique<BoardDescriptions>();
     canvas_ = new QWidget(this);
-    QFont font = canvas_->font();
-    font.setPixelSize(kFontPixels);
-    canvas_->setFont(font);
-    canvas_->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    // The classic size is the smallest: the board's text is no smaller.
+    canvas_->setMinimumSize(scale_.ClientSize());
+    canvas_->installEventFilter(this);
     setCentralWidget(canvas_);
     // Later widgets lie above earlier ones: the highlight over the cells,
     // the terrain description and the Quick Info frame over both.
@@ -101,11 +99,54 @@ GameForm::GameForm(BoardWindow& w, BoardInputs inputs, QWidget* parent)
     BuildKey();
     BuildPanel();
     BuildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     tmrAI_.setInterval(kDefaultTimerInterval);
     connect(&tmrAI_, &QTimer::timeout, this,
             [this] { Deliver([this] { return inputs_.tick(w_); }); });
+    LayOut();
+    resize(minimumSizeHint());
+    board_->setFocus(Qt::OtherFocusReason);
+}
+
+// The whole layout follows the canvas: one scale for every control and
+// font, the client area centred in what is left over.
+bool GameForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::Resize) {
+        const TwipScale fitting = TwipScale::Fitting(canvas_->size());
+        if (fitting != scale_) {
+            scale_ = fitting;
+            LayOut();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GameForm::LayOut() {
+    QFont font = canvas_->font();
+    font.setPixelSize(scale_.Pixels(kFontTwips));
+    canvas_->setFont(font);
+    boxStyle_->SetGrowth(scale_.pixelsPerTwip() * kTwipsPerPixel);
+    for (QCheckBox* box : boxes_) {
+        if (box != nullptr) {
+            box->updateGeometry();
+            box->update();
+        }
+    }
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            CellWidget* cell = Cell(x, y);
+            cell->SetScale(scale_);
+            SetGeometry(cell, scale_.Square(x, y));
+        }
+    }
+    shpHighlight_->SetLineWidth(scale_.Pixels(kTwipsPerPixel));
+    board_->SetScale(scale_);
     Render();
+}
+
+void GameForm::Place(QWidget* widget, const Control& c, bool inFrame) const {
+    SetGeometry(widget, inFrame ? scale_.InFrame(c) : scale_.Rect(c));
+    widget->setVisible(c.visible);
+    widget->setEnabled(c.enabled);
 }
 
 GameForm::~GameForm() = default;
@@ -114,14 +155,22 @@ void GameForm::BuildBoard() {
     for (int x = 1; x <= kBoardColumns; ++x) {
         for (int y = 1; y <= kBoardRows; ++y) {
             auto* cell = new CellWidget(canvas_);
-            cell->setGeometry(TwipRect(CellLeft(x), CellTop(y), kCellWidth, kCellHeight));
             cell->onClick = [this, x, y] {
+                // A click takes the keyboard cursor along.
+                board_->MoveTo(x, y);
+                board_->setFocus(Qt::MouseFocusReason);
                 Deliver([this, x, y] { return inputs_.clickSquare(w_, x, y); });
             };
             cells_.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y)) = cell;
         }
     }
     shpSideMarks_ = new SideMarksWidget(canvas_);
+    board_ = new BoardCursor(canvas_);
+    board_->setAccessibleName("Board");
+    board_->onClick = [this](int x, int y) {
+        Deliver([this, x, y] { return inputs_.clickSquare(w_, x, y); });
+    };
+    board_->onMove = [this](int x, int y) { AnnounceSquare(Cell(x, y)); };
     shpHighlight_ = new HighlightWidget(canvas_);
 }
 
@@ -141,6 +190,7 @@ void GameForm::BuildPanel() {
     fraCheckBoxes_ = new QGroupBox(canvas_);
     for (int k = 1; k <= kItemBoxes; ++k) {
         auto* box = new QCheckBox(fraCheckBoxes_);
+        box->setStyle(boxStyle_.get());
         connect(box, &QCheckBox::clicked, this, [this, k](bool ticked) {
             Deliver([this, k, ticked] { return inputs_.check(w_, k, ticked); });
         });
@@ -212,6 +262,8 @@ void GameForm::Deliver(const std::function<InputResult()>& event) {
     if (w_.ended) {
         return;
     }
+    const bool waited = WaitsForSquare();
+    const int requests = w_.v.focusRequests;
     event();
     if (w_.ended) {
         // Nothing of the game runs any more; the program is on its way out.
@@ -221,12 +273,32 @@ void GameForm::Deliver(const std::function<InputResult()>& event) {
         return;
     }
     Render();
+    // The board takes the keyboard when the game comes to wait for a square,
+    // unless the game asked for the focus elsewhere itself.
+    if (!waited && WaitsForSquare() && w_.v.focusRequests == requests) {
+        board_->setFocus(Qt::OtherFocusReason);
+    }
     if (w_.closed) {
         tmrAI_.stop();  // a plan under way stays with the closed window
         if (!closing_) {
             closing_ = true;
             close();
         }
+    }
+}
+
+// A square the person may click: a move's or an attack's, or one to look at.
+bool GameForm::WaitsForSquare() const {
+    switch (CurrentMode(w_)) {
+        case BoardMode::Details:
+            return true;
+        case BoardMode::ChoosingStart:
+        case BoardMode::Stepping:
+        case BoardMode::ChoosingAttacker:
+        case BoardMode::ChoosingTarget:
+            return !PersonMayNotPlay(w_);
+        default:
+            return false;
     }
 }
 
@@ -267,7 +339,7 @@ void GameForm::RenderControls() {
         {cmdMove_, &v.cmdMove},
     };
     for (const auto& [button, control] : buttons) {
-        Place(button, *control);
+        Place(button, *control, button == cmdDoneSel_);
         button->setText(ToQ(control->caption));
     }
     for (const auto& [name, button] : buttons_) {
@@ -279,7 +351,7 @@ void GameForm::RenderControls() {
     for (std::size_t k = 1; k <= static_cast<std::size_t>(kItemBoxes); ++k) {
         QCheckBox* box = boxes_.at(k);
         const Control& c = v.chkItems.at(k);
-        Place(box, c);
+        Place(box, c, true);
         box->setText(ToQ(c.caption));
         const QSignalBlocker quiet(box);
         box->setChecked(c.value != 0);
@@ -290,7 +362,7 @@ void GameForm::RenderControls() {
     ShowText(lblTerrainDescription_, v.lblTerrainDescription.caption);
     Place(fraQuickDetails_, v.fraQuickDetails);
     fraQuickDetails_->setTitle(ToQ(v.fraQuickDetails.caption));
-    Place(lblSummary_, v.lblSummary);
+    Place(lblSummary_, v.lblSummary, true);
     ShowText(lblSummary_, v.lblSummary.caption);
     Place(shpHighlight_, v.shpHighlight);
     Place(shpSideMarks_, v.shpSideMarks);
@@ -362,7 +434,8 @@ void GameForm::RenderFocus() {
 
 void GameForm::RenderTabOrder() {
     const BoardView& v = w_.v;
-    std::vector<std::pair<int, QWidget*>> order;
+    // The board comes first, as it stands first in the window.
+    std::vector<std::pair<int, QWidget*>> order = {{-1, board_}};
     for (std::size_t k = 0; k < static_cast<std::size_t>(kTerrainCount); ++k) {
         order.emplace_back(v.cmdSeeTerDet.at(k).tabIndex, keyButtons_.at(k));
     }

@@ -12,6 +12,7 @@
 #include "board/board_input.h"
 #include "board_state/board_window.h"
 #include "ui/board_menus.h"
+#include "ui/twips.h"
 
 class QAction;
 class QCheckBox;
@@ -21,7 +22,9 @@ class QPushButton;
 
 namespace qm::ui {
 
+class BoardCursor;
 class BoardDescriptions;
+class BoardStyle;
 class CellWidget;
 class FittedLabel;
 class HighlightWidget;
@@ -66,12 +69,20 @@ class GameForm : public QMainWindow {
     QMenu* Menu(std::string_view name) const;
     QTimer& AiTimer() { return tmrAI_; }
     QWidget* Canvas() const { return canvas_; }
+    BoardCursor* Board() const { return board_; }
+
+    const TwipScale& Scale() const { return scale_; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void LayOut();
+    bool WaitsForSquare() const;
+    // Puts a control where the model has it; inFrame: inside its frame.
+    void Place(QWidget* widget, const Control& c, bool inFrame = false) const;
     void BuildBoard();
     void BuildKey();
     void BuildPanel();
@@ -102,9 +113,12 @@ class GameForm : public QMainWindow {
     QGroupBox *fraCheckBoxes_ = nullptr, *fraQuickDetails_ = nullptr;
     StatusLabel* lblStatus_ = nullptr;
     HighlightWidget* shpHighlight_ = nullptr;
+    BoardCursor* board_ = nullptr;
     SideMarksWidget* shpSideMarks_ = nullptr;
     SideKeyWidget* lblSideKey_ = nullptr;
     std::unique_ptr<BoardDescriptions> words_;
+    TwipScale scale_;
+    std::unique_ptr<BoardStyle> boxStyle_;
     QTimer tmrAI_;
     std::map<std::string, QPushButton*, std::less<>> buttons_;
     std::map<std::string, QAction*, std::less<>> actions_;

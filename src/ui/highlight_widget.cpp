@@ -14,11 +14,21 @@ void HighlightWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Whatever the terrain, one of the two colours stands out against it.
     const QColor rings[kRings] = {Qt::black, Qt::white, Qt::white, Qt::black};
-    QRect ring = rect().adjusted(0, 0, -1, -1);
+    QRect ring = rect();
     for (const QColor& colour : rings) {
-        p.setPen(colour);
-        p.drawRect(ring);
-        ring.adjust(1, 1, -1, -1);
+        const QRect inside = ring.adjusted(line_, line_, -line_, -line_);
+        const QRegion band = QRegion(ring).subtracted(QRegion(inside));
+        for (const QRect& part : band) {
+            p.fillRect(part, colour);
+        }
+        ring = inside;
+    }
+}
+
+void HighlightWidget::SetLineWidth(int pixels) {
+    if (pixels != line_) {
+        line_ = pixels;
+        update();
     }
 }
 

@@ -11,11 +11,16 @@ class HighlightWidget : public QWidget {
     Q_OBJECT
   public:
     explicit HighlightWidget(QWidget* parent = nullptr);
-    // One-pixel rings from the outside in: black, white, white, black.
+    // Rings from the outside in: black, white, white, black.
     static constexpr int kRings = 4;
+    // Each ring's width: one pixel at the classic size, more on a larger board.
+    void SetLineWidth(int pixels);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int line_ = 1;
 };
 
 }  // namespace qm::ui

@@ -2,14 +2,17 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "core/terrain.h"
 #include "platform/qt_text.h"
 
 namespace qm::ui {
 
-QPixmap QuillPicture(int size) {
-    QPixmap picture(size, size);
+QPixmap QuillPicture(int size, qreal devicePixelRatio) {
+    const int pixels = static_cast<int>(std::ceil(size * devicePixelRatio));
+    QPixmap picture(pixels, pixels);
+    picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

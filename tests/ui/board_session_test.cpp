@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "ui/cell_widget.h"
 #include "ui/game_form.h"
+#include "ui/window_place.h"
 
 namespace qm::ui {
 namespace {
@@ -48,6 +50,31 @@ TEST(BoardSession, OpensTheGameFileAndSavesItOnClose) {
     const std::string saved = qm::test::ReadBytes(path);
     EXPECT_EQ(saved.rfind("LUB\r\nAnn ", 0), 0u);
     EXPECT_GT(saved.size(), std::string(kNewLarkGame).size()) << "the whole game is written";
+}
+
+// The board window opens where the last one was left, at its size.
+TEST(BoardSession, TheNextGameOpensAtTheSizeAndPlaceOfTheLast) {
+    qm::test::TempFolder folder;
+    const std::string path = folder.File("Harbour.qmk");
+    qm::test::WriteBytes(path, kNewLarkGame);
+    const QRect kept(40, 30, 1300, 900);
+    {
+        BoardSession first;
+        first.program().end = [] {};
+        first.Open(QString::fromStdString(path));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.board().g.CurrentSide != 0; }, 10000));
+        first.form().setGeometry(kept);
+        first.form().close();
+    }
+    BoardSession next;
+    next.program().end = [] {};
+    next.Open(QString::fromStdString(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.board().g.CurrentSide != 0; }, 10000));
+    EXPECT_EQ(next.form().geometry(), kept);
+    next.form().close();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillmark",
+              WindowPlace::kSettingsName)
+        .clear();
 }
 
 TEST(BoardSession, AGameFileThatCannotBeReadIsOfferedForRetry) {

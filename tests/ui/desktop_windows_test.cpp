@@ -51,7 +51,7 @@ TEST(AboutWindow, ShowsNameVersionCreditsAndTheQuotedScenarios) {
 // Every paragraph shows all its lines, at the size the window opens with
 // and at a larger font.
 TEST(AboutWindow, ShowsEveryLineOfItsParagraphs) {
-    for (const int pixels : {0, 15}) {
+    for (const int pixels : {0, 15, 21}) {
         AboutWindow about;
         if (pixels > 0) {
             QFont font = about.font();
