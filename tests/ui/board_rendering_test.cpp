@@ -300,6 +300,27 @@ TEST_F(BoardForm, FocusedButtonsShowARing) {
     }
 }
 
+// The box the game gives the focus to shows it, though no key moved it.
+TEST_F(BoardForm, TheFocusedBoxShowsAFrame) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    b.w.v.chkItems[1].visible = true;
+    b.w.v.chkItems[1].caption = "FB1";
+    form->Render();
+    QWidget* box = form->Widget("chkItems", 1);
+    const QColor ring = box->palette().color(QPalette::Highlight);
+    const auto near = [&] {
+        const QImage image = box->grab().toImage();
+        return CountNear(image, image.rect(), ring);
+    };
+    const int before = near();
+    b.w.v.focus = "chkItems(1)";
+    ++b.w.v.focusRequests;
+    form->Render();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_GE(near(), before + 2 * box->height());
+}
+
 TEST_F(BoardForm, WindowFitsTheSmallestScreen) {
     EXPECT_LE(form->Canvas()->width(), 1024);
     EXPECT_LE(form->sizeHint().height(), 768 - 40);
