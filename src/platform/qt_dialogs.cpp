@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <utility>
 
 #include "platform/qt_text.h"
 
@@ -53,36 +54,27 @@ ButtonSet ButtonsOf(Buttons buttons) {
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
+// Each answer and the button that gives it.
+constexpr std::pair<Answer, QMessageBox::StandardButton> kAnswerButtons[] = {
+    {Answer::OK, QMessageBox::Ok},         {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},         {Answer::Retry, QMessageBox::Retry},
+    {Answer::Cancel, QMessageBox::Cancel},
+};
+
 QMessageBox::StandardButton StandardButtonOf(Answer answer) {
-    switch (answer) {
-        case Answer::Yes:
-            return QMessageBox::Yes;
-        case Answer::No:
-            return QMessageBox::No;
-        case Answer::Retry:
-            return QMessageBox::Retry;
-        case Answer::Cancel:
-            return QMessageBox::Cancel;
-        case Answer::OK:
-            break;
+    for (const auto& [known, button] : kAnswerButtons) {
+        if (known == answer) {
+            return button;
+        }
     }
     return QMessageBox::Ok;
 }
 
 Answer AnswerOf(QMessageBox::StandardButton button, Buttons buttons) {
-    switch (button) {
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        case QMessageBox::Retry:
-            return Answer::Retry;
-        case QMessageBox::Cancel:
-            return Answer::Cancel;
-        case QMessageBox::Ok:
-            return Answer::OK;
-        default:
-            break;
+    for (const auto& [answer, known] : kAnswerButtons) {
+        if (known == button) {
+            return answer;
+        }
     }
     return buttons == Buttons::YesNo
                ? Answer::No

@@ -117,6 +117,9 @@ TEST_P(BoardSize, EveryControlInsideTheWindowAndNoneOverAnother) {
     }
 }
 
+// Every square's Quick Info shows its four lines, beside the square and
+// never over it; every scenario's key and descriptions show all their text,
+// the descriptions beside the board and clear of the key's buttons.
 TEST_P(BoardSize, QuickInfoKeyAndDescriptionsAreWhole) {
     QTest::mouseClick(form->Widget("cmdSquareDetails"), Qt::LeftButton);
     auto* summary = Find<QLabel>("lblSummary");
@@ -125,13 +128,17 @@ TEST_P(BoardSize, QuickInfoKeyAndDescriptionsAreWhole) {
         for (int y = 1; y <= kBoardRows; ++y) {
             QTest::mouseClick(form->Cell(x, y), Qt::LeftButton);
             const std::string where = std::to_string(x) + ", " + std::to_string(y);
+            ASSERT_TRUE(summary->isVisible());
+            ASSERT_TRUE(summary->text().startsWith(QString::fromStdString("Location: (" + where)));
             EXPECT_EQ(Cut(summary), "") << where;
             EXPECT_EQ(LinesShown(summary), 4) << where;
+            EXPECT_TRUE(Inside(summary, quickInfo)) << where;
             EXPECT_TRUE(Inside(quickInfo, form->Canvas())) << where;
             EXPECT_FALSE(quickInfo->geometry().intersects(form->Cell(x, y)->geometry())) << where;
         }
     }
     QTest::mouseClick(form->Widget("cmdSquareDetails"), Qt::LeftButton);
+    auto* description = Find<QLabel>("lblTerrainDescription");
     for (std::uint8_t id = 1; id <= kScenarioCount; ++id) {
         b.w.v = BoardView{};
         b.SetUpScenario(id, 1);
@@ -147,8 +154,17 @@ TEST_P(BoardSize, QuickInfoKeyAndDescriptionsAreWhole) {
             EXPECT_EQ(LinesShown(key), 1) << where;
             auto* button = Find<QPushButton>("cmdSeeTerDet", k);
             QTest::mouseClick(button, Qt::LeftButton);
-            EXPECT_EQ(Cut(Find<QLabel>("lblTerrainDescription")), "") << where;
+            ASSERT_TRUE(description->isVisible()) << where;
+            EXPECT_EQ(Cut(description), "") << where;
+            EXPECT_TRUE(description->text().startsWith(key->text() + "\nMobility: ")) << where;
+            EXPECT_FALSE(description->geometry().intersects(Board())) << where;
+            EXPECT_TRUE(Inside(description, form->Canvas())) << where;
+            for (int other = 0; other < kTerrainCount; ++other) {
+                const QRect otherButton = form->Widget("cmdSeeTerDet", other)->geometry();
+                EXPECT_FALSE(description->geometry().intersects(otherButton)) << where;
+            }
             QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_FALSE(description->isVisible()) << where;
         }
     }
 }
