@@ -40,4 +40,8 @@ void mnuSummary_Click(BoardWindow& w);
 void LoadSummaryOption(BoardWindow& w);
 void SaveSummaryOption(BoardWindow& w, bool value);
 
+// The settings store refused a change (a full disk, a read-only file): the
+// player is told, with what becomes of the setting, and the game goes on.
+void TellSettingNotStored(BoardWindow& w, const std::string& setting, const std::string& outcome);
+
 }  // namespace qm

@@ -7,9 +7,17 @@ void LoadSummaryOption(BoardWindow& w) {
     w.v.mnuSummary.checked = ReadSummaryOption(*w.ports.settings, *w.ports.platform);
 }
 
+void TellSettingNotStored(BoardWindow& w, const std::string& setting, const std::string& outcome) {
+    Message(w, "The " + setting + " setting could not be stored in your settings. " + outcome,
+            Buttons::OK, "", Icon::Warning);
+}
+
 void SaveSummaryOption(BoardWindow& w, bool value) {
-    StoreSummaryOption(*w.ports.settings, *w.ports.platform, value);
+    const bool stored = StoreSummaryOption(*w.ports.settings, *w.ports.platform, value);
     LoadSummaryOption(w);
+    if (!stored) {
+        TellSettingNotStored(w, "Display Summary", "It stays as it was.");
+    }
 }
 
 void mnuSummary_Click(BoardWindow& w) {
@@ -25,8 +33,7 @@ void mnuDefaultFilepath_Click(BoardWindow& w) {
         return;
     }
     if (!StoreDefaultPath(*w.ports.settings, *w.ports.platform, *answer)) {
-        Message(w, "The default filepath could not be stored in your settings.", Buttons::OK, "",
-                Icon::Warning);
+        TellSettingNotStored(w, "Default Filepath", "New games still go to " + current + ".");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "board/strength_commands.h"
 
 #include "ai/turn_driver.h"
+#include "board/lifecycle.h"
 #include "files/user_settings.h"
 
 namespace qm {
@@ -28,9 +29,13 @@ void LoadStrengthOption(BoardWindow& w) {
 }
 
 void SaveStrengthOption(BoardWindow& w, ComputerStrength strength) {
-    w.ports.settings->Write(kApplication, kStrengthSection, StrengthUserKey(w),
-                            strength == ComputerStrength::Strong ? kStrongText : kClassicText);
+    const bool stored =
+        w.ports.settings->Write(kApplication, kStrengthSection, StrengthUserKey(w),
+                                strength == ComputerStrength::Strong ? kStrongText : kClassicText);
     Tick(w, strength);
+    if (!stored) {
+        TellSettingNotStored(w, "Computer Strength", "It holds until Quillmark ends.");
+    }
 }
 
 void mnuStrengthClassic_Click(BoardWindow& w) {

@@ -58,7 +58,10 @@ TEST_F(OptionsTest, AStoreThatRefusesIsReported) {
     fb.dialogs.texts = {std::string("/srv/games")};
     mnuDefaultFilepath_Click(w);
     ASSERT_EQ(fb.dialogs.messages.size(), 1u);
-    EXPECT_NE(fb.dialogs.messages[0].text.find("could not be stored"), std::string::npos);
+    EXPECT_EQ(fb.dialogs.messages[0].text,
+              "The Default Filepath setting could not be stored in your settings. New games still "
+              "go to " +
+                  fb.platform.userDataFolder + ".");
 }
 
 TEST_F(OptionsTest, DisplaySummaryFlipsAndOutlivesTheProgram) {
@@ -77,11 +80,16 @@ TEST_F(OptionsTest, DisplaySummaryFlipsAndOutlivesTheProgram) {
     EXPECT_EQ(restarted.settings.Read("Quillmark", "Summary", UserKeyOf("tester")), "True");
 }
 
-TEST_F(OptionsTest, TheCheckMarkShowsWhatWasStored) {
+TEST_F(OptionsTest, TheCheckMarkShowsWhatWasStoredAndARefusalIsTold) {
     fb.settings.failWrites = true;
     LoadSummaryOption(w);
-    mnuSummary_Click(w);
+    EXPECT_EQ(PressControl(w, "mnuSummary"), InputResult::Done);
     EXPECT_TRUE(w.v.mnuSummary.checked) << "nothing was stored, so nothing changed";
+    ASSERT_EQ(fb.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fb.dialogs.messages[0].text,
+              "The Display Summary setting could not be stored in your settings. It stays as it "
+              "was.");
+    EXPECT_EQ(fb.dialogs.messages[0].icon, Icon::Warning);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(Strength, IsReadBackAsStoredAndStrongOtherwise) {
     };
     const Case cases[] = {
         {std::nullopt, ComputerStrength::Strong}, {"Strong", ComputerStrength::Strong},
-        {"Classic", ComputerStrength::Classic},  {"classic", ComputerStrength::Strong},
-        {"", ComputerStrength::Strong},          {"True", ComputerStrength::Strong},
+        {"Classic", ComputerStrength::Classic},   {"classic", ComputerStrength::Strong},
+        {"", ComputerStrength::Strong},           {"True", ComputerStrength::Strong},
     };
     for (const Case& c : cases) {
         f.settings.values.clear();
@@ -85,6 +85,10 @@ TEST_F(Strength, HoldsForThisRunWhenItCannotBeStored) {
     ASSERT_EQ(PressControl(f.w, "mnuStrengthClassic"), InputResult::Done);
     EXPECT_EQ(ChosenStrength(f.w), ComputerStrength::Classic);
     EXPECT_EQ(Stored(), std::nullopt);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text,
+              "The Computer Strength setting could not be stored in your settings. It holds until "
+              "Quillmark ends.");
 }
 
 TEST_F(Strength, TheEntriesAreRefusedWhileTheOptionsMenuIs) {

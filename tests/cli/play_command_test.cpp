@@ -190,6 +190,22 @@ TEST_F(PlayTest, SettingsLastInTheirFile) {
     EXPECT_TRUE(nlohmann::json::parse(fresh.out)["controls"]["mnuSummary"]["checked"].get<bool>());
 }
 
+// A settings file that cannot be written (its folder is gone): each change
+// is told in the transcript, and the script plays on.
+TEST_F(PlayTest, ASettingThatCannotBeStoredIsToldAndThePlayGoesOn) {
+    Put("g.qmk", kGame);
+    const auto r = Play("g.qmk", "press mnuSummary\npress mnuStrengthClassic\n",
+                        {"--settings", dir.File("gone/settings.ini")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"> press mnuSummary\nmessage \"Quillmark\" OK \"The Display Summary setting could not "
+          "be stored in your settings. It stays as it was.\" -> OK\n",
+          "> press mnuStrengthClassic\nmessage \"Quillmark\" OK \"The Computer Strength setting "
+          "could not be stored in your settings. It holds until Quillmark ends.\" -> OK\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    }
+}
+
 // With nothing stored, the folder is the user's data folder, the one the
 // window uses, never the folder the tool was built in.
 TEST_F(PlayTest, TheDefaultFilepathQuestionShowsTheCurrentFolder) {
