@@ -45,6 +45,7 @@ bool SaveGame(BoardWindow& w, std::string* reason) {
     if (saved) {
         w.newGameFile = false;
     }
+    w.lastSaveFailure = why;
     if (reason != nullptr) {
         *reason = why;
     }

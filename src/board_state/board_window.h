@@ -39,11 +39,12 @@ struct BoardWindow {
     ComputerPlan plan;
     StrongOpponent strong;
 
-    int handlerDepth = 0;      // > 0 while a handler runs
-    bool tickPending = false;  // a tick arrived inside a handler
-    bool ended = false;        // the program has ended: nothing runs any more
-    bool closed = false;       // the window has closed (launcher or end)
-    bool loaded = false;       // a load has finished: there is a game to save
+    int handlerDepth = 0;         // > 0 while a handler runs
+    bool tickPending = false;     // a tick arrived inside a handler
+    bool ended = false;           // the program has ended: nothing runs any more
+    bool closed = false;          // the window has closed (launcher or end)
+    bool loaded = false;          // a load has finished: there is a game to save
+    std::string lastSaveFailure;  // why the last save failed; "" after one that worked
 
     // Loaded from a new-game file and not saved since.
     bool newGameFile = false;

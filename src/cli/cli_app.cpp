@@ -2,6 +2,8 @@
 #include <map>
 
 #include "cli/commands.h"
+#include "cli/escaping_stream.h"
+#include "core/escaped_text.h"
 
 namespace qm::cli {
 namespace {
@@ -26,7 +28,9 @@ constexpr const char* kUsageText =
 
 }  // namespace
 
-int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommand(const Args& args, std::ostream& out, std::ostream& err) {
     using Command = std::function<int(const Args&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> kCommands = {
         {"scenarios", RunScenariosCommand},
@@ -45,10 +49,18 @@ int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const auto it = kCommands.find(args[0]);
     if (it == kCommands.end()) {
-        err << "quillmark-cli: unknown command '" << args[0] << "'\n" << kUsageText;
+        err << "quillmark-cli: unknown command '" << EscapedText(args[0]) << "'\n" << kUsageText;
         return kUsage;
     }
     return it->second(Args(args.begin() + 1, args.end()), out, err);
+}
+
+}  // namespace
+
+// Every message on standard error may quote a file, a path or an argument.
+int RunCli(const Args& args, std::ostream& out, std::ostream& err) {
+    EscapingStream escaped(err);
+    return RunCommand(args, out, escaped);
 }
 
 }  // namespace qm::cli

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "core/escaped_text.h"
 #include "files/file_system.h"
 
 namespace qm::cli {
@@ -30,11 +31,11 @@ std::optional<std::string> ParseGameOptions(const Args& args, GameOptions& out,
             std::uint64_t seed = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
             if (ec != std::errc() || end != value.data() + value.size()) {
-                return "--seed needs a whole number, not '" + value + "'";
+                return "--seed needs a whole number, not '" + EscapedText(value) + "'";
             }
             out.seed = seed;
         } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
-            return "unknown option '" + arg + "'";
+            return "unknown option '" + EscapedText(arg) + "'";
         } else {
             out.positional.push_back(arg);
         }

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/item_details_pages.h"
+#include "core/escaped_text.h"
 
 namespace qm::cli {
 
@@ -16,8 +17,8 @@ int RunHelpPagesCommand(const Args& args, std::ostream& out, std::ostream& err) 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        err << "quillmark-cli: cannot create folder '" << folder.string() << "': " << ec.message()
-            << '\n';
+        err << "quillmark-cli: cannot create folder '" << EscapedText(folder.string())
+            << "': " << ec.message() << '\n';
         return kFailed;
     }
     for (const HelpPage& page : ItemDetailsPages()) {
@@ -26,7 +27,7 @@ int RunHelpPagesCommand(const Args& args, std::ostream& out, std::ostream& err) 
         file << page.html;
         file.close();
         if (!file) {
-            err << "quillmark-cli: cannot write '" << path.string() << "'\n";
+            err << "quillmark-cli: cannot write '" << EscapedText(path.string()) << "'\n";
             return kFailed;
         }
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cli/commands.h"
+#include "core/escaped_text.h"
 #include "files/file_system.h"
 #include "files/game_file.h"
 #include "files/game_file_writer.h"
@@ -36,15 +37,25 @@ std::optional<bool> FlagOf(const std::string& word) {
     return std::nullopt;
 }
 
+// C0, DEL and C1, which the launcher's field does not take either.
+bool HoldsControl(std::string_view name) {
+    for (std::size_t pos = 0; pos < name.size();) {
+        const char32_t c = NextUtf8Char(name, pos);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The launcher's field takes no more, and the file holds nothing else.
 std::optional<std::string> NameProblem(const std::string& name) {
+    if (HoldsControl(name)) {
+        return "holds a control character";
+    }
     std::string bad;
     if (!Utf8ToWindows1252(name, &bad)) {
         return "holds \"" + bad + "\", which a game file cannot hold";
-    }
-    if (std::any_of(name.begin(), name.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
-        return "holds a control character";
     }
     if (Utf8Length(name) > kNameField) {
         return "is longer than " + std::to_string(kNameField) + " characters";
@@ -64,7 +75,8 @@ int RunNewGameCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const auto computer1 = FlagOf(args[3]);
     const auto computer2 = FlagOf(args[5]);
     if (!code) {
-        err << "quillmark-cli new-game: no scenario '" << args[1] << "'\n" << kUsageLine;
+        err << "quillmark-cli new-game: no scenario '" << EscapedText(args[1]) << "'\n"
+            << kUsageLine;
         return kUsage;
     }
     if (!computer1 || !computer2) {
@@ -73,15 +85,15 @@ int RunNewGameCommand(const Args& args, std::ostream& out, std::ostream& err) {
     }
     for (int k : {2, 4}) {
         if (auto problem = NameProblem(args[static_cast<std::size_t>(k)])) {
-            err << "quillmark-cli new-game: the name '" << args[static_cast<std::size_t>(k)] << "' "
-                << *problem << '\n';
+            err << "quillmark-cli new-game: the name '"
+                << EscapedText(args[static_cast<std::size_t>(k)]) << "' " << *problem << '\n';
             return kUsage;
         }
     }
     std::string reason;
     if (!WriteNewGameFile(RealFileSystem(), args[0], *code, args[2], *computer1, args[4],
                           *computer2, reason)) {
-        err << "quillmark-cli: cannot write " << args[0] << ": " << reason << '\n';
+        err << "quillmark-cli: cannot write " << EscapedText(args[0]) << ": " << reason << '\n';
         return kFailed;
     }
     return kSuccess;

@@ -4,6 +4,7 @@
 #include "board_state/board_window.h"
 #include "cli/commands.h"
 #include "cli/state_json.h"
+#include "core/escaped_text.h"
 #include "core/ports/queued_random.h"
 #include "core/ports/quiet_ports.h"
 #include "files/empty_file_system.h"
@@ -33,7 +34,8 @@ int RunScenarioCommand(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string& text = args[0];
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (ec != std::errc() || end != text.data() + text.size() || id < 1 || id > kScenarioCount) {
-        err << "quillmark-cli: no scenario '" << text << "' (1.." << kScenarioCount << ")\n";
+        err << "quillmark-cli: no scenario '" << EscapedText(text) << "' (1.." << kScenarioCount
+            << ")\n";
         return kFailed;
     }
     QuietPorts quiet;

@@ -3,6 +3,7 @@
 #include "board/board_input.h"
 #include "cli/state_json.h"
 #include "cli/transcript_lines.h"
+#include "core/escaped_text.h"
 #include "files/file_system.h"
 
 namespace qm::cli {
@@ -100,7 +101,8 @@ void ScriptRun::Perform(const ScriptAction& a) {
 
 int ScriptRun::Fail(int line, const ScriptStop& stop) {
     const std::string where = line == 0 ? "while loading the game" : "line " + std::to_string(line);
-    err_ << "quillmark-cli: " << scriptPath_ << ": " << where << ": " << stop.message << '\n';
+    err_ << "quillmark-cli: " << EscapedText(scriptPath_) << ": " << where << ": "
+         << EscapedText(stop.message) << '\n';
     return stop.exitStatus;
 }
 
@@ -112,12 +114,14 @@ int ScriptRun::Finish() {
             CloseWindow(w());
             AfterEvent();
         } catch (const ScriptStop& stop) {
-            err_ << "quillmark-cli: " << scriptPath_ << ": while closing the game: " << stop.message
-                 << '\n';
+            err_ << "quillmark-cli: " << EscapedText(scriptPath_)
+                 << ": while closing the game: " << EscapedText(stop.message) << '\n';
             return stop.exitStatus;
         }
         if (!Over()) {
-            err_ << "quillmark-cli: the game was not saved and stays where it was on disk\n";
+            err_ << "quillmark-cli: the game could not be saved to " << EscapedText(w().g.GamePath)
+                 << ": " << EscapedText(w().lastSaveFailure)
+                 << "; the file stays as it was on disk\n";
             return kFailed;
         }
     }
@@ -132,7 +136,7 @@ int ScriptRun::Run(const std::string& gamePath, const std::string& scriptPath) {
     std::vector<ScriptAction> actions;
     std::string error;
     if (!ReadScript(scriptPath, ExtraKeywords(), actions, error)) {
-        err_ << "quillmark-cli: " << error << '\n';
+        err_ << "quillmark-cli: " << EscapedText(error) << '\n';
         return kFailed;
     }
     std::size_t next = 0;
@@ -149,6 +153,12 @@ int ScriptRun::Run(const std::string& gamePath, const std::string& scriptPath) {
         }
     } catch (const ScriptStop& stop) {
         return Fail(0, stop);
+    }
+    if (!w().loaded) {
+        // Cancel on a load failure: the game never started, nothing ended.
+        err_ << "quillmark-cli: cannot load " << EscapedText(gamePath) << ": "
+             << EscapedText(dialogs_.lastMessage) << '\n';
+        return kFailed;
     }
     for (; next < actions.size() && !Over(); ++next) {
         const ScriptAction& action = actions[next];

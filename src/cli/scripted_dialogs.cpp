@@ -18,6 +18,14 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
+}  // namespace
+
+std::string MessageLine(const MessageRequest& request) {
+    return OneLine(request.title + ": " + request.text);
+}
+
+namespace {
+
 std::string Describe(const MessageRequest& request) {
     return "the message box " + Quoted(request.title) + " " + ButtonsName(request.buttons) + " " +
            Quoted(request.text);
@@ -27,6 +35,7 @@ std::string Describe(const MessageRequest& request) {
 
 Answer ScriptedDialogs::ShowMessage(const MessageRequest& request) {
     transcript_.CheckStatus();
+    lastMessage = MessageLine(request);
     Answer answer = Answer::OK;
     if (!answers.empty()) {
         answer = answers.front();
@@ -76,7 +85,7 @@ Answer UnattendedDialogs::ShowMessage(const MessageRequest& request) {
     if (request.buttons == Buttons::OK) {
         return Answer::OK;
     }
-    throw ScriptStop{1, OneLine(request.title + ": " + request.text)};
+    throw ScriptStop{1, MessageLine(request)};
 }
 
 std::optional<std::string> UnattendedDialogs::AskText(const std::string& prompt,

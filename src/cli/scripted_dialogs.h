@@ -30,12 +30,18 @@ class ScriptedDialogs : public Dialogs {
 
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> inputs;  // none: cancel
+    // The message box asked last, as one line: what a failure said.
+    std::string lastMessage;
 
   private:
     std::optional<std::string> NextInput(const std::string& title, const std::string& prompt,
                                          const std::string& defaultText);
     Transcript& transcript_;
 };
+
+// A message box as one line: its title, then its text with each line break
+// made a colon (none after a full stop).
+std::string MessageLine(const MessageRequest& request);
 
 // For a load without a script: boxes with only OK are answered OK; any
 // other question fails the command with its text.

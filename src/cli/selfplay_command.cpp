@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/selfplay_report.h"
+#include "core/escaped_text.h"
 #include "scenarios/scenario_catalogue.h"
 
 namespace qm::cli {
@@ -126,7 +127,7 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
         const std::string& option = args[k];
         const auto value = [&]() -> std::optional<std::string> {
             if (k + 1 >= args.size()) {
-                err << "quillmark-cli selfplay: " << option << " needs a value\n";
+                err << "quillmark-cli selfplay: " << EscapedText(option) << " needs a value\n";
                 return std::nullopt;
             }
             return args[++k];
@@ -138,8 +139,8 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             }
             const auto n = Number(*text, low, high);
             if (!n) {
-                err << "quillmark-cli selfplay: " << option << " takes a number from " << low
-                    << " to " << high << ", not '" << *text << "'\n";
+                err << "quillmark-cli selfplay: " << EscapedText(option) << " takes a number from "
+                    << low << " to " << high << ", not '" << EscapedText(*text) << "'\n";
             }
             return n;
         };
@@ -150,8 +151,8 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             }
             const auto a = YesNo(*text);
             if (!a) {
-                err << "quillmark-cli selfplay: " << option << " takes yes or no, not '" << *text
-                    << "'\n";
+                err << "quillmark-cli selfplay: " << EscapedText(option)
+                    << " takes yes or no, not '" << EscapedText(*text) << "'\n";
             }
             return a;
         };
@@ -195,8 +196,8 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             }
             const auto strength = StrengthNamed(*text);
             if (!strength) {
-                err << "quillmark-cli selfplay: " << option << " takes classic or strong, not '"
-                    << *text << "'\n";
+                err << "quillmark-cli selfplay: " << EscapedText(option)
+                    << " takes classic or strong, not '" << EscapedText(*text) << "'\n";
                 return std::nullopt;
             }
             s.options.strength.at(option == "--strength1" ? 1 : 2) = *strength;
@@ -209,7 +210,7 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             if (!pairings) {
                 err << "quillmark-cli selfplay: --pairings takes S1-S2,... with classic or strong, "
                        "not '"
-                    << *text << "'\n";
+                    << EscapedText(*text) << "'\n";
                 return std::nullopt;
             }
             s.pairings = *pairings;
@@ -227,7 +228,7 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             (option == "--warning" ? s.options.answers.warning : s.options.answers.directAttack) =
                 *a;
         } else {
-            err << "quillmark-cli selfplay: unknown option '" << option << "'\n";
+            err << "quillmark-cli selfplay: unknown option '" << EscapedText(option) << "'\n";
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/scripted_dialogs.h"
 #include "cli/state_json.h"
+#include "core/escaped_text.h"
 
 namespace qm::cli {
 namespace {
@@ -30,7 +31,8 @@ int RunStateCommand(const Args& args, std::ostream& out, std::ostream& err) {
     try {
         OpenGame(session.w);
     } catch (const ScriptStop& stop) {
-        err << "quillmark-cli: cannot load " << path << ": " << stop.message << '\n';
+        err << "quillmark-cli: cannot load " << EscapedText(path) << ": "
+            << EscapedText(stop.message) << '\n';
         return kFailed;
     }
     out << StateToJson(session.w).dump(1) << '\n';

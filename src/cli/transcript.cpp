@@ -5,7 +5,7 @@
 namespace qm::cli {
 
 std::string Quoted(std::string_view text) {
-    return "\"" + EscapedText(text, true) + "\"";
+    return "\"" + EscapedText(text, "\\\"") + "\"";
 }
 
 const char* ButtonsName(Buttons buttons) {

@@ -8,8 +8,8 @@
 
 namespace qm::cli {
 
-// A text in double quotes, escaped as EscapedText escapes it, the quote
-// itself as \".
+// A text in double quotes, escaped as EscapedText escapes it, with \\ for a
+// backslash and \" for a quote.
 std::string Quoted(std::string_view text);
 
 const char* ButtonsName(Buttons buttons);

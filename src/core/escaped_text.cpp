@@ -45,7 +45,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string EscapedText(std::string_view text, bool quote) {
+std::string EscapedText(std::string_view text, std::string_view alsoEscaped) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -67,6 +67,11 @@ std::string EscapedText(std::string_view text, bool quote) {
             continue;
         }
         ++at;
+        if (alsoEscaped.find(c) != std::string_view::npos) {
+            out += '\\';
+            out += c;
+            continue;
+        }
         switch (c) {
             case '\n':
                 out += "\\n";
@@ -76,12 +81,6 @@ std::string EscapedText(std::string_view text, bool quote) {
                 break;
             case '\t':
                 out += "\\t";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += quote ? "\\\"" : "\"";
                 break;
             default:
                 if (byte < 0x20 || byte == 0x7F) {

@@ -71,8 +71,13 @@ TEST_F(PlayTest, TheLoadFailureIsAnsweredFromTheHeadOfTheScript) {
         "player line.\\n" +
         dir.File("bad.qmk") + "\" -> ";
     const auto r = Play("bad.qmk", "answer Retry Cancel\npress mnuSave\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "> answer Retry Cancel\n" + box + "Retry\n" + box + "Cancel\nended\n");
+    // Cancel: the game never started, so it did not end, and the command failed.
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "> answer Retry Cancel\n" + box + "Retry\n" + box + "Cancel\n");
+    EXPECT_EQ(r.err, "quillmark-cli: cannot load " + dir.File("bad.qmk") +
+                         ": Error 2: Invalid game format: The file ends before the second player "
+                         "line. " +
+                         dir.File("bad.qmk") + "\n");
     EXPECT_EQ(ReadBytes(dir.File("bad.qmk")), "AL\r\nHazel\r\n");
 
     const auto unanswered = Play("bad.qmk", "press mnuSave\n");
