@@ -67,55 +67,127 @@ std::optional<std::string> UnitCounts(const GameSnapshot& before, const BoardWin
     return std::nullopt;
 }
 
+// What one square holds after the event, against where its entries stood
+// before it.
+struct SquareTally {
+    std::uint8_t characters = 0;
+    std::uint8_t pieces = 0;
+    bool arrived = false;
+    bool charactersStayed = false;
+};
+
+std::size_t SquareIndex(int x, int y) {
+    return static_cast<std::size_t>(x + TerrainMap::kWidth * y);
+}
+
 // A move may join squares only up to 4 characters and 7 boats and carts.
+// Every entry is counted on its square in one pass: the check runs after
+// every event of every game.
 std::optional<std::string> Stacking(const GameSnapshot& before, const GameState& g) {
-    for (int x = 1; x <= kBoardColumns; ++x) {
-        for (int y = 1; y <= kBoardRows; ++y) {
-            int characters = 0, pieces = 0;
-            bool arrived = false, charactersStayed = false;
-            for (int u = 1; u <= kRosterSize; ++u) {
-                const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
-                if (unit.X != x || unit.Y != y) {
-                    continue;
-                }
-                (unit.Side == 0 ? pieces : characters) += 1;
-                const Square was = before.positions.at(static_cast<std::size_t>(u));
-                const bool stayed = was.x == x && was.y == y;
-                arrived = arrived || !stayed;
-                charactersStayed = charactersStayed || (stayed && unit.Side != 0);
-            }
-            if (arrived && charactersStayed && (characters > 4 || pieces > 7)) {
-                return "a move joined " + std::to_string(characters) + " characters and " +
-                       std::to_string(pieces) + " boats and carts on " + At(x, y);
-            }
+    std::array<SquareTally, TerrainMap::kSize> squares{};
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+        if (!IsBoardSquare(unit.X, unit.Y)) {
+            continue;
         }
+        SquareTally& t = squares.at(SquareIndex(unit.X, unit.Y));
+        ++(unit.Side == 0 ? t.pieces : t.characters);
+        const Square was = before.positions.at(static_cast<std::size_t>(u));
+        const bool stayed = was.x == unit.X && was.y == unit.Y;
+        t.arrived = t.arrived || !stayed;
+        t.charactersStayed = t.charactersStayed || (stayed && unit.Side != 0);
+    }
+    // Only occupied squares can break the rule; the first one in board
+    // order (by column, then row) is reported.
+    std::optional<Square> first;
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
+        if (!IsBoardSquare(unit.X, unit.Y)) {
+            continue;
+        }
+        const SquareTally& t = squares.at(SquareIndex(unit.X, unit.Y));
+        const bool earlier =
+            !first || unit.X < first->x || (unit.X == first->x && unit.Y < first->y);
+        if (earlier && t.arrived && t.charactersStayed && (t.characters > 4 || t.pieces > 7)) {
+            first = Square{unit.X, unit.Y};
+        }
+    }
+    if (first) {
+        const SquareTally& t = squares.at(SquareIndex(first->x, first->y));
+        return "a move joined " + std::to_string(t.characters) + " characters and " +
+               std::to_string(t.pieces) + " boats and carts on " + At(first->x, first->y);
     }
     return std::nullopt;
 }
 
+constexpr std::size_t kCodeLength = 3;
+constexpr std::size_t kCodeStride = 5;  // a code and its two blanks
+
+std::uint32_t Packed(const char* code) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(code[2])) << 16;
+}
+
+// The killed entries, one per code: the first in roster order. A cell shows
+// codes of three characters, so only such codes can be found there.
+struct KilledCodes {
+    std::array<std::pair<std::uint32_t, int>, kRosterSize> entries{};
+    std::size_t count = 0;
+
+    void Add(const std::string& code, int u) {
+        if (code.size() == kCodeLength && Find(code.data()) == 0) {
+            entries.at(count++) = {Packed(code.data()), u};
+        }
+    }
+    // The entry killed with the three characters at `code`, or 0.
+    int Find(const char* code) const {
+        const std::uint32_t key = Packed(code);
+        for (std::size_t k = 0; k < count; ++k) {
+            if (entries.at(k).first == key) {
+                return entries.at(k).second;
+            }
+        }
+        return 0;
+    }
+};
+
+bool ShowsAKilledCode(const std::string& text, const KilledCodes& killed) {
+    for (std::size_t at = 0; at + kCodeLength <= text.size(); at += kCodeStride) {
+        if (killed.Find(text.data() + at) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Cell texts are the codes of the entries shown there, each with two blanks.
+// Only a cell that shows a killed entry's code is looked at closely.
 std::optional<std::string> KilledNotShown(const BoardWindow& w) {
     const GameState& g = w.g;
-    std::map<std::string, int> killedCodes;  // code -> a killed entry with it
+    KilledCodes killed;
     for (int u = 1; u <= kRosterSize; ++u) {
         const UnitRecord& unit = g.Units.at(static_cast<std::size_t>(u));
         if (unit.X == 0) {
-            killedCodes.emplace(unit.Code, u);
+            killed.Add(unit.Code, u);
         }
     }
-    if (killedCodes.empty()) {
+    if (killed.count == 0) {
         return std::nullopt;
     }
     for (int x = 1; x <= kBoardColumns; ++x) {
         for (int y = 1; y <= kBoardRows; ++y) {
             const std::string& text = w.v.cell(x, y).text;
+            if (!ShowsAKilledCode(text, killed)) {
+                continue;
+            }
             std::map<std::string, int> shown;
-            for (std::size_t at = 0; at + 3 <= text.size(); at += 5) {
-                ++shown[text.substr(at, 3)];
+            for (std::size_t at = 0; at + kCodeLength <= text.size(); at += kCodeStride) {
+                ++shown[text.substr(at, kCodeLength)];
             }
             for (const auto& [code, times] : shown) {
-                const auto killed = killedCodes.find(code);
-                if (killed == killedCodes.end()) {
+                const int entry = killed.Find(code.data());
+                if (entry == 0) {
                     continue;
                 }
                 int standing = 0;
@@ -123,8 +195,7 @@ std::optional<std::string> KilledNotShown(const BoardWindow& w) {
                     standing += g.Units.at(u).Code == code ? 1 : 0;
                 }
                 if (times > standing) {
-                    return "the code of killed " + Entry(g, killed->second) + " still shows on " +
-                           At(x, y);
+                    return "the code of killed " + Entry(g, entry) + " still shows on " + At(x, y);
                 }
             }
         }

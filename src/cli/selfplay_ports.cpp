@@ -8,7 +8,6 @@ namespace {
 constexpr const char* kDirectAttackQuestion =
     "You will have to initiate a direct attack to proceed.  Do you want to attack?";
 constexpr const char* kWarningTitle = "Not Enough Attack Units";
-constexpr std::size_t kRecentEvents = 12;
 
 }  // namespace
 
@@ -51,24 +50,27 @@ std::optional<std::string> SelfplayDialogs::AskOpenFile(const FileDialogRequest&
     return AskText(request.title, request.title, "");
 }
 
+// Lines are kept as given and flattened only when a report asks for them:
+// every event notes one, and few games ever report.
 void SelfplayDialogs::Note(const std::string& line) {
-    std::string flat;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        if (line[k] == '\r' && k + 1 < line.size() && line[k + 1] == '\n') {
-            continue;
-        }
-        flat += line[k] == '\n' || line[k] == '\r' ? std::string("\\n") : std::string(1, line[k]);
-    }
-    recent_.push_back(flat);
-    if (recent_.size() > kRecentEvents) {
-        recent_.pop_front();
-    }
+    recent_.at(next_ % kRecentEvents) = line;
+    ++next_;
 }
 
 std::string SelfplayDialogs::Recent() const {
     std::string out;
-    for (const std::string& line : recent_) {
-        out += "  " + line + "\n";
+    const std::size_t first = next_ > kRecentEvents ? next_ - kRecentEvents : 0;
+    for (std::size_t k = first; k < next_; ++k) {
+        const std::string& line = recent_.at(k % kRecentEvents);
+        out += "  ";
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (line[c] == '\r' && c + 1 < line.size() && line[c + 1] == '\n') {
+                continue;
+            }
+            out +=
+                line[c] == '\n' || line[c] == '\r' ? std::string("\\n") : std::string(1, line[c]);
+        }
+        out += "\n";
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "board_state/board_window.h"
@@ -36,7 +37,9 @@ class SelfplayDialogs : public Dialogs {
 
   private:
     SelfplayAnswers answers_;
-    std::deque<std::string> recent_;
+    static constexpr std::size_t kRecentEvents = 12;
+    std::array<std::string, kRecentEvents> recent_;  // a ring: line k at k % kRecentEvents
+    std::size_t next_ = 0;
 };
 
 class SelfplayProgram : public ProgramControl {
