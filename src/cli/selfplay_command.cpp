@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/game_queue.h"
 #include "cli/selfplay_report.h"
 #include "core/escaped_text.h"
 #include "scenarios/scenario_catalogue.h"
@@ -250,29 +249,6 @@ void Report(std::ostream& err, const GameRecord& r, const char* what) {
     }
 }
 
-// The games of one scenario, each from its own seed, `jobs` at a time; in
-// seed order whatever order they finish in.
-std::vector<GameRecord> PlayGames(std::uint8_t scenario, const Settings& s,
-                                  const SelfplayOptions& options) {
-    std::vector<GameRecord> records(static_cast<std::size_t>(s.games));
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (int k = next++; k < s.games; k = next++) {
-            records.at(static_cast<std::size_t>(k)) =
-                PlaySelfplayGame(scenario, s.seed + static_cast<std::uint64_t>(k), options);
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < std::min(s.jobs, s.games); ++t) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& t : threads) {
-        t.join();
-    }
-    return records;
-}
-
 }  // namespace
 
 int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
@@ -289,19 +265,33 @@ int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
     if (pairings.empty()) {
         pairings.push_back(settings->options.strength);
     }
-    std::vector<PairingSummary> tables;
     const int first = settings->scenario.value_or(1);
     const int last = settings->scenario.value_or(kScenarioCount);
+    // Every game of the run in the order of the report: by pairing, then
+    // scenario, then seed.
+    std::vector<SelfplayOptions> options(pairings.size(), settings->options);
+    std::vector<GameQueue::Game> games;
+    for (std::size_t p = 0; p < pairings.size(); ++p) {
+        options.at(p).strength = pairings.at(p);
+        for (int id = first; id <= last; ++id) {
+            for (int k = 0; k < settings->games; ++k) {
+                games.push_back({static_cast<std::uint8_t>(id),
+                                 settings->seed + static_cast<std::uint64_t>(k), &options.at(p)});
+            }
+        }
+    }
+    GameQueue queue(std::move(games), settings->jobs);
+    std::size_t next = 0;
+    std::vector<PairingSummary> tables;
     for (const Pairing& pairing : pairings) {
         PairingSummary& table = tables.emplace_back();
         table.strength = pairing;
         table.turnLimit = settings->options.turnLimit;
-        SelfplayOptions options = settings->options;
-        options.strength = pairing;
         for (int id = first; id <= last; ++id) {
             ScenarioSummary& row = table.rows.emplace_back();
             row.scenario = static_cast<std::uint8_t>(id);
-            for (const GameRecord& r : PlayGames(row.scenario, *settings, options)) {
+            for (int k = 0; k < settings->games; ++k) {
+                const GameRecord r = queue.Result(next++);
                 row.Add(r);
                 if (settings->verbose) {
                     out << GameLine(r) << '\n';
@@ -310,6 +300,7 @@ int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
                     Report(err, r, "stuck");
                 }
                 if (r.end == GameEnd::Broken) {
+                    queue.Stop();
                     Report(err, r, "a rule of the game was broken");
                     PrintSummary(out, tables, settings->markdown, CommandLine(args));
                     return kFailed;
