@@ -161,19 +161,17 @@ void TickAll(BoardWindow& w) {
     }
 }
 
-// Done Moving once it can be pressed; a start square first when the move
-// still waits for one.
+// A start square when the move still waits for one; otherwise the Move
+// button: the empty move started, or Done Moving once it can be pressed.
 void EndMove(BoardWindow& w) {
     const GameState& g = w.g;
-    if (!MoveUnderWay(w)) {
-        cmdMove_Click(w);  // start the empty move
-    } else if (w.v.cmdMove.enabled || !g.MoveMode) {
-        cmdMove_Click(w);
-    } else if (const auto s = FirstStartSquare(g)) {
-        ClickSquare(w, s->x, s->y);
-    } else {
-        cmdMove_Click(w);
+    if (MoveUnderWay(w) && !w.v.cmdMove.enabled && g.MoveMode) {
+        if (const auto s = FirstStartSquare(g)) {
+            ClickSquare(w, s->x, s->y);
+            return;
+        }
     }
+    cmdMove_Click(w);
 }
 
 // One action towards the end of the turn, read from what the board shows:

@@ -18,8 +18,8 @@ class FileSystem;
 template <typename T>
 class Port {
   public:
-    Port(T& port)
-        : port_(&port) {}  // NOLINT(google-explicit-constructor): a list of ports reads as one
+    // Not explicit: a braced list of objects reads as the board's ports.
+    Port(T& port) : port_(&port) {}  // NOLINT(google-explicit-constructor)
     T* operator->() const { return port_; }
     T& operator*() const { return *port_; }
 
