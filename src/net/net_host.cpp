@@ -117,10 +117,18 @@ class NetHost::RemoteAwareDialogs : public Dialogs {
 
     Answer ShowMessage(const MessageRequest& request) override {
         host_.SendView();
-        if (host_.w_.remoteInput && host_.joined_ != nullptr) {
-            return host_.AskRemote(request);
+        if (!host_.w_.remoteInput || host_.joined_ == nullptr) {
+            return host_.localDialogs_->ShowMessage(request);
         }
-        return host_.localDialogs_->ShowMessage(request);
+        const Answer answer = host_.AskRemote(request);
+        // Once a side has no unit left, the one message still to come is
+        // the winner's: the host sees it too before the program ends.
+        const auto& onBoard = host_.w_.g.UnitsOnBoard;
+        if ((onBoard[1] == 0 || onBoard[2] == 0) && request.buttons == Buttons::OK &&
+            host_.joined_ != nullptr) {
+            host_.localDialogs_->ShowMessage(request);
+        }
+        return answer;
     }
     // The joining player's buttons never ask for a text or a file; should
     // one ever do, it is cancelled rather than put to the host.

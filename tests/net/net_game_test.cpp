@@ -88,6 +88,8 @@ TEST_F(NetGame, TheEndOfTheGameReachesBothPlayers) {
     ASSERT_FALSE(joinSide.asked.empty());
     EXPECT_EQ(joinSide.asked.back().text, w.g.VictoryText[1])
         << "Rook's own last action shows the winner's text on Rook's machine";
+    ASSERT_FALSE(hostSide.fb.dialogs.messages.empty());
+    EXPECT_EQ(hostSide.fb.dialogs.messages.back().text, w.g.VictoryText[1]) << "and on Hazel's";
     EXPECT_FALSE(host.Hosting()) << "nothing listens once the game is over";
 }
 
