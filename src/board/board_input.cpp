@@ -7,6 +7,7 @@
 #include "board/about_commands.h"
 #include "board/file_type_commands.h"
 #include "board/greeting.h"
+#include "board/hosting_command.h"
 #include "board/lifecycle.h"
 #include "board/strength_commands.h"
 #include "rules/attack_mode.h"
@@ -83,6 +84,8 @@ const std::map<std::string_view, Entry>& Table() {
         {"mnuStrengthStrong",
          {Member<&BoardView::mnuStrengthStrong>, Plain<mnuStrengthStrong_Click>,
           Menu<&BoardView::mnuOptions>}},
+        {"mnuHost",
+         {Member<&BoardView::mnuHost>, Plain<mnuHost_Click>, Menu<&BoardView::mnuOptions>}},
         {"mnuConvertFile",
          {Member<&BoardView::mnuConvertFile>, Plain<mnuConvertFile_Click>,
           Menu<&BoardView::mnuTools>}},

@@ -3,6 +3,7 @@
 #include "core/ports/desktop.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/file_type_registry.h"
+#include "core/ports/game_hosting.h"
 #include "core/ports/help_viewer.h"
 #include "core/ports/platform.h"
 #include "core/ports/program_control.h"
@@ -37,8 +38,9 @@ struct BoardPorts {
     Port<HelpViewer> help;
     Port<FileTypeRegistry> fileTypes;
     Port<ProgramControl> program;
-    Port<FileSystem> files;      // the game files
-    Desktop* desktop = nullptr;  // optional: a front end without extra windows leaves it unset
+    Port<FileSystem> files;          // the game files
+    Desktop* desktop = nullptr;      // optional: a front end without extra windows leaves it unset
+    GameHosting* hosting = nullptr;  // optional: a front end that hosts games over the network
 };
 
 }  // namespace qm

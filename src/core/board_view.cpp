@@ -84,6 +84,7 @@ BoardView::BoardView() {
     mnuStrength = MenuEntry("Computer &Strength");
     mnuStrengthClassic = MenuEntry("&Classic");
     mnuStrengthStrong = MenuEntry("&Strong");
+    mnuHost = MenuEntry("&Host This Game...", false);
     mnuStrengthStrong.checked = true;
     mnuTools = MenuEntry("&Tools");
     mnuConvertFile = MenuEntry("&Convert File", false);

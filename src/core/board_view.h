@@ -56,6 +56,7 @@ struct BoardView {
     Control mnuDetails, mnuPeopleDetails, mnuItemDetails, mnuSummaryTerrain;
     Control mnuOptions, mnuDefaultFilepath, mnuSummary, mnuQMK;
     Control mnuStrength, mnuStrengthClassic, mnuStrengthStrong;  // the computer's strength
+    Control mnuHost;  // a game for a player at another machine; shown where a front end hosts
     Control mnuTools, mnuConvertFile;
     Control Help, mnuHelp, mnuGetStarted, mnuAbout;
 

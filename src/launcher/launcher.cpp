@@ -36,6 +36,10 @@ void cmdExit_Click(Launcher& l) {
     l.ports.host->EndProgram();
 }
 
+void cmdJoin_Click(Launcher& l) {
+    l.ports.host->JoinGame();
+}
+
 void OpenBoard(Launcher& l, const std::string& fileTitle, const std::string& gamePath) {
     l.closed = true;
     l.ports.host->OpenBoard(fileTitle, gamePath, 0);

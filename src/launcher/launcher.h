@@ -42,6 +42,8 @@ void Form_Load(Launcher& l);
 void ShowLauncherAgain(Launcher& l, bool forOpen);
 
 void cmdExit_Click(Launcher& l);
+// "Join Game...": a game hosted on another machine.
+void cmdJoin_Click(Launcher& l);
 
 // Hands a game to the board window; the launcher is done.
 void OpenBoard(Launcher& l, const std::string& fileTitle, const std::string& gamePath);

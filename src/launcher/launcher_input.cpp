@@ -20,6 +20,7 @@ constexpr auto kButtons = std::to_array<std::pair<std::string_view, Handler>>({
     {"cmdLoad", cmdLoad_Click},
     {"cmdDelete", cmdDelete_Click},
     {"cmdBrowse", cmdBrowse_Click},
+    {"cmdJoin", cmdJoin_Click},
     {"cmdBackGround", cmdBackGround_Click},
     {"cmdExit", cmdExit_Click},
 });

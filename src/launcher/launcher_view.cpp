@@ -19,6 +19,7 @@ constexpr auto kControls = std::to_array<std::pair<std::string_view, Member>>({
     {"fileLoad", &LauncherView::fileLoad},
     {"cmdLoad", &LauncherView::cmdLoad},
     {"cmdDelete", &LauncherView::cmdDelete},
+    {"cmdJoin", &LauncherView::cmdJoin},
     {"lblYouAre", &LauncherView::lblYouAre},
     {"txtLocation", &LauncherView::txtLocation},
     {"cmdBrowse", &LauncherView::cmdBrowse},
@@ -33,9 +34,9 @@ constexpr auto kControls = std::to_array<std::pair<std::string_view, Member>>({
 
 // Labels take no focus and have no place in the tab order.
 const std::vector<std::string> kInitialTabOrder = {
-    "txtNewFilePath", "cmdNew",       "fileLoad",    "cmdLoad",
-    "cmdDelete",      "txtLocation",  "cmdBrowse",   "cmdBackGround",
-    "txtBackGround",  "lstScenarios", "chkComputer", "cmdExit",
+    "txtNewFilePath", "cmdNew",    "fileLoad",      "cmdLoad",       "cmdDelete",
+    "txtLocation",    "cmdBrowse", "cmdBackGround", "txtBackGround", "lstScenarios",
+    "chkComputer",    "cmdJoin",   "cmdExit",
 };
 
 void NumberTabOrder(LauncherView& v) {
@@ -59,6 +60,7 @@ LauncherView::LauncherView() {
     cmdLoad.enabled = false;
     cmdDelete.caption = "&Delete Game";
     cmdDelete.enabled = false;
+    cmdJoin.caption = "&Join Game...";
     lblYouAre.caption = "Default Filepath:";
     txtLocation.locked = true;  // it shows the folder; the board's Options menu changes it
     cmdBrowse.caption = "&Browse";

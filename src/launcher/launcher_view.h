@@ -28,6 +28,7 @@ struct LauncherView {
     FormControl lblProgramName, lblInstructions;
     FormControl txtNewFilePath, cmdNew;
     FormControl fileLoad, cmdLoad, cmdDelete;
+    FormControl cmdJoin;  // a game hosted on another machine
     FormControl lblYouAre, txtLocation, cmdBrowse;
     FormControl lblFolderNote;  // says why the saved-games list is empty
     FormControl cmdBackGround, txtBackGround;

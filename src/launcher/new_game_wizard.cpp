@@ -50,6 +50,7 @@ void ShowScenarioChoice(Launcher& l) {
     l.v.cmdLoad.visible = false;
     l.v.lblYouAre.visible = false;
     l.v.cmdDelete.visible = false;
+    l.v.cmdJoin.visible = false;
     l.v.cmdBackGround.visible = false;
     l.v.lstScenarios.visible = true;
     l.v.lblInstructions.caption = "Select the scenario you would like to play.";

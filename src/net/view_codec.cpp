@@ -63,6 +63,7 @@ std::vector<Entry> BuildTable() {
         {"mnuStrength", &V::mnuStrength},
         {"mnuStrengthClassic", &V::mnuStrengthClassic},
         {"mnuStrengthStrong", &V::mnuStrengthStrong},
+        {"mnuHost", &V::mnuHost},
         {"mnuTools", &V::mnuTools},
         {"mnuConvertFile", &V::mnuConvertFile},
         {"Help", &V::Help},

@@ -37,6 +37,7 @@ const std::vector<MenuLayout>& BoardMenus() {
                   {"mnuStrengthStrong", &V::mnuStrengthStrong, QKeySequence(), true},
               },
               true},
+             {"mnuHost", &V::mnuHost, QKeySequence(), false, true},
          }},
         {"mnuTools",
          &V::mnuTools,

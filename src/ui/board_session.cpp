@@ -11,6 +11,7 @@
 #include "files/file_system.h"
 #include "platform/qt_text.h"
 #include "ui/game_form.h"
+#include "ui/host_controller.h"
 #include "ui/quill_picture.h"
 #include "ui/window_place.h"
 
@@ -46,6 +47,10 @@ BoardSession::BoardSession()
     form_ = std::make_unique<GameForm>(w_);
     form_->setWindowIcon(QIcon(QuillPicture(64)));
     new WindowPlace(form_.get(), "Board");
+    hosting_ = std::make_unique<HostController>(w_, *form_);
+    w_.ports.hosting = hosting_.get();
+    w_.v.mnuHost.visible = true;
+    form_->afterEvent = [this] { hosting_->AfterEvent(); };
     desktop_.onAboutClosed = [this] { form_->Deliver([this] { return CloseAboutWindow(w_); }); };
 }
 

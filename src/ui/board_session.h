@@ -17,6 +17,7 @@
 namespace qm::ui {
 
 class GameForm;
+class HostController;
 
 // One game on the desktop: the board window's logic, its ports and its
 // window. A new session is made for every game opened.
@@ -45,6 +46,7 @@ class BoardSession {
     BoardWindow& board() { return w_; }
     GameForm& form() { return *form_; }
     platform::QtProgramControl& program() { return program_; }
+    HostController& hosting() { return *hosting_; }
 
   private:
     QueuedRandom random_;
@@ -58,6 +60,7 @@ class BoardSession {
     QtDesktop desktop_;
     BoardWindow w_;
     std::unique_ptr<GameForm> form_;
+    std::unique_ptr<HostController> hosting_;  // goes first: it speaks for the window
 };
 
 }  // namespace qm::ui

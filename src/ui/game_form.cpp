@@ -265,6 +265,9 @@ void GameForm::Deliver(const std::function<InputResult()>& event) {
     const bool waited = WaitsForSquare();
     const int requests = w_.v.focusRequests;
     event();
+    if (afterEvent) {
+        afterEvent();
+    }
     if (w_.ended) {
         // Nothing of the game runs any more; the program is on its way out.
         tmrAI_.stop();

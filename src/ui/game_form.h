@@ -61,6 +61,9 @@ class GameForm : public QMainWindow {
     // Runs one input event, then shows its outcome: the new view, the
     // window closed, or the program ended.
     void Deliver(const std::function<InputResult()>& event);
+    // Runs after every event, before its outcome shows: a hosted game
+    // tells the other player what changed.
+    std::function<void()> afterEvent;
 
     // The widgets behind control names, for the window's own tests.
     CellWidget* Cell(int x, int y) const;

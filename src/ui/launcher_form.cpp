@@ -98,7 +98,7 @@ LauncherForm::~LauncherForm() = default;
 
 void LauncherForm::Build() {
     for (const char* name :
-         {"cmdNew", "cmdLoad", "cmdDelete", "cmdBrowse", "cmdBackGround", "cmdExit"}) {
+         {"cmdNew", "cmdLoad", "cmdDelete", "cmdBrowse", "cmdBackGround", "cmdJoin", "cmdExit"}) {
         AddButton(name);
     }
     lblProgramName_ = new QLabel(this);
@@ -174,6 +174,7 @@ void LauncherForm::LayOut() {
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(buttons_.at("cmdBackGround"));
     bottomRow->addStretch(1);
+    bottomRow->addWidget(buttons_.at("cmdJoin"));
     bottomRow->addWidget(buttons_.at("cmdExit"));
 
     auto* grid = new QGridLayout(this);

@@ -1,8 +1,12 @@
 #include "ui/qt_window_host.h"
 
+#include <QApplication>
+#include <QTimer>
 #include "files/file_system.h"
 #include "launcher/launcher_ports.h"
+
 #include "ui/board_session.h"
+#include "ui/join_session.h"
 #include "ui/launcher_form.h"
 #include "ui/quill_picture.h"
 
@@ -50,6 +54,43 @@ void QtWindowHost::EndProgram() {
     if (end) {
         end();
     }
+}
+
+void QtWindowHost::JoinGame() {
+    const auto choice = askJoin ? askJoin() : JoinDialog::Ask(launcherForm_.get());
+    if (!choice || joined_) {
+        return;
+    }
+    JoinSession::Hooks hooks;
+    hooks.joined = [this] {
+        QApplication::restoreOverrideCursor();
+        if (launcherForm_) {
+            launcherForm_->hide();
+        }
+        StartupDone();
+    };
+    hooks.gameOver = [this] { EndProgram(); };
+    hooks.closed = [this](const std::string& why) {
+        if (!why.empty()) {
+            QApplication::restoreOverrideCursor();
+            MessageRequest note;
+            note.text = why;
+            note.title = "Join Game";
+            note.icon = Icon::Warning;
+            dialogs_.ShowMessage(note);
+        } else {
+            ReturnToLauncher(false);
+        }
+        // The session ends outside its own events.
+        QTimer::singleShot(0, [this, gone = joined_.get()] {
+            if (joined_.get() == gone) {
+                joined_.reset();
+            }
+        });
+    };
+    joined_ = std::make_unique<JoinSession>(std::move(hooks));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    joined_->Join(choice->address, choice->port, choice->code);
 }
 
 LauncherForm& QtWindowHost::Form() {

@@ -3,16 +3,19 @@
 #include <QCoreApplication>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/ports/window_host.h"
 #include "launcher/launcher.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_settings_store.h"
+#include "ui/join_dialog.h"
 
 namespace qm::ui {
 
 class BoardSession;
+class JoinSession;
 class LauncherForm;
 
 // The program's windows after the start-up form: the one launcher, and a
@@ -30,6 +33,7 @@ class QtWindowHost : public WindowHost {
                    std::uint8_t scenarioId) override;
     void ShowLauncher() override;
     void EndProgram() override;
+    void JoinGame() override;
 
     // What ending does; a test that goes on afterwards replaces it.
     std::function<void()> end = [] { QCoreApplication::exit(0); };
@@ -40,6 +44,9 @@ class QtWindowHost : public WindowHost {
     Launcher& launcher() { return launcher_; }
     LauncherForm* launcherForm() const { return launcherForm_.get(); }
     BoardSession* board() const { return board_.get(); }
+    JoinSession* joined() const { return joined_.get(); }
+    // Where to join; a test answers for the dialog.
+    std::function<std::optional<JoinChoice>()> askJoin;
 
   private:
     LauncherForm& Form();
@@ -54,6 +61,7 @@ class QtWindowHost : public WindowHost {
     Launcher launcher_;
     std::unique_ptr<LauncherForm> launcherForm_;
     std::unique_ptr<BoardSession> board_;
+    std::unique_ptr<JoinSession> joined_;
     bool ended_ = false;
 };
 

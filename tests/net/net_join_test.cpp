@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "net/joined_view.h"
 #include "net/net_game_fixture.h"
 #include "net/protocol.h"
 
@@ -146,3 +147,50 @@ TEST_F(NetJoinTest, AnAnswerThatDoesNotFitTheBoxIsTheCautiousOne) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::net {
+namespace {
+
+TEST(JoinedView, TheJoiningPlayerPlaysOnlyTheirTurnAndKeepsToTheirOwnMachine) {
+    BoardView host;
+    host.lblStatus.caption = "It is Rook's turn.";
+    host.cmdDoneSel.visible = true;
+    host.chkItems[1].visible = true;
+    host.tmrAI.enabled = true;
+    host.File.enabled = false;  // the host is in the middle of a move
+    const BoardView mine = JoinedView(host, true, "");
+    EXPECT_TRUE(mine.cmdMove.enabled && mine.cmdDoneSel.enabled && mine.chkItems[1].enabled);
+    EXPECT_FALSE(mine.tmrAI.enabled);
+    EXPECT_TRUE(mine.File.enabled && mine.mnuExit.visible) << "leaving is always possible";
+    for (const Control* hostOnly : {&mine.New, &mine.Open, &mine.mnuSave, &mine.mnuSaveAs,
+                                    &mine.mnuOptions, &mine.mnuTools}) {
+        EXPECT_FALSE(hostOnly->visible);
+    }
+    EXPECT_EQ(mine.status(), "It is Rook's turn.");
+
+    const BoardView theirs = JoinedView(host, false, "");
+    for (const Control* c :
+         {&theirs.cmdMove, &theirs.cmdAttack, &theirs.cmdDoneSel, &theirs.cmdSquareDetails,
+          &theirs.chkItems[1], &theirs.cmdSeeTerDet[0]}) {
+        EXPECT_FALSE(c->enabled);
+    }
+    EXPECT_TRUE(theirs.mnuHelp.enabled && theirs.mnuItemDetails.enabled)
+        << "help is this machine's";
+
+    const BoardView lost = JoinedView(host, true, "The connection to the host was lost.");
+    EXPECT_EQ(lost.status(), "The connection to the host was lost.");
+    EXPECT_FALSE(lost.cmdMove.enabled);
+}
+
+TEST(JoinedView, HelpAndTheAboutWindowOpenOnThisMachine) {
+    for (const char* local :
+         {"mnuHelp", "mnuGetStarted", "mnuItemDetails", "mnuSummaryTerrain", "mnuAbout"}) {
+        EXPECT_TRUE(OpensOnThisMachine(local)) << local;
+    }
+    for (const char* remote : {"cmdMove", "mnuPeopleDetails", "mnuSave", "mnuExit"}) {
+        EXPECT_FALSE(OpensOnThisMachine(remote)) << remote;
+    }
+}
+
+}  // namespace
+}  // namespace qm::net

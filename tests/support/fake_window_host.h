@@ -22,10 +22,12 @@ class FakeWindowHost : public WindowHost {
     }
     void ShowLauncher() override { ++launchers; }
     void EndProgram() override { ++ended; }
+    void JoinGame() override { ++joins; }
 
     std::vector<Board> boards;
     int launchers = 0;
     int ended = 0;
+    int joins = 0;
 };
 
 }  // namespace qm::test

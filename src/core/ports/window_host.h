@@ -19,6 +19,9 @@ class WindowHost {
     virtual void ShowLauncher() = 0;
     // Every window closes; nothing else runs.
     virtual void EndProgram() = 0;
+    // Asks where a hosted game is and joins it in a board window of its
+    // own; the launcher stays until that window is up.
+    virtual void JoinGame() = 0;
 };
 
 }  // namespace qm

@@ -1,0 +1,174 @@
+#include "ui/join_session.h"
+
+#include <QTimer>
+
+#include "board/board_input.h"
+#include "net/joined_view.h"
+#include "ui/game_form.h"
+#include "ui/quill_picture.h"
+
+#ifndef QM_VERSION
+#define QM_VERSION "0.0.0"
+#endif
+
+namespace qm::ui {
+
+bool JoinSession::NoGameFiles::ReadFile(const std::string&, std::size_t, std::string&,
+                                        std::string& reason) {
+    reason = kNone;
+    return false;
+}
+
+std::unique_ptr<WritableFile> JoinSession::NoGameFiles::CreateTemporary(const std::string&,
+                                                                        std::string&,
+                                                                        std::string& reason) {
+    reason = kNone;
+    return nullptr;
+}
+
+bool JoinSession::NoGameFiles::Rename(const std::string&, const std::string&, std::string& reason) {
+    reason = kNone;
+    return false;
+}
+
+bool JoinSession::NoGameFiles::SyncFolderOf(const std::string&, std::string& reason) {
+    reason = kNone;
+    return false;
+}
+
+JoinSession::JoinSession(Hooks hooks)
+    : hooks_(std::move(hooks)),
+      dialogs_([this] { return static_cast<QWidget*>(form_.get()); },
+               [this] {
+                   if (form_) {
+                       form_->Render();
+                   }
+               }),
+      desktop_(runner_, [this] { return static_cast<QWidget*>(form_.get()); }),
+      w_({dialogs_, random_, quiet_, quiet_, help_, quiet_, quiet_, files_, &desktop_}),
+      join_(network_, *this, QM_VERSION) {
+    BoardInputs inputs;
+    inputs.clickSquare = [this](BoardWindow&, int x, int y) {
+        return join_.MyTurn() && join_.Click(x, y) != 0 ? InputResult::Done : InputResult::Refused;
+    };
+    inputs.press = [this](BoardWindow&, std::string_view name, int index) {
+        return Press(name, index);
+    };
+    inputs.check = [this](BoardWindow&, int box, bool ticked) {
+        if (!join_.MyTurn() || join_.Check(box, ticked) == 0) {
+            return InputResult::Refused;
+        }
+        // Shown ticked at once; the host's view says the same a moment later.
+        w_.v.chkItems.at(static_cast<std::size_t>(box)).value = ticked ? 1 : 0;
+        return InputResult::Done;
+    };
+    inputs.tick = [](BoardWindow&) { return InputResult::Refused; };
+    inputs.close = [this](BoardWindow&) { return Leave(); };
+    form_ = std::make_unique<GameForm>(w_, std::move(inputs));
+    form_->setWindowIcon(QIcon(QuillPicture(64)));
+    desktop_.onAboutClosed = [this] { form_->Deliver([this] { return CloseAboutWindow(w_); }); };
+}
+
+JoinSession::~JoinSession() = default;
+
+void JoinSession::Join(const std::string& address, int port, const std::string& code) {
+    join_.Join(address, port, code);
+}
+
+InputResult JoinSession::Press(std::string_view name, int index) {
+    const std::string control(name);
+    if (net::OpensOnThisMachine(control)) {
+        return PressControl(w_, control, index);
+    }
+    if (control == "mnuExit") {
+        return Leave();
+    }
+    if (!join_.MyTurn() || join_.Press(control, index) == 0) {
+        return InputResult::Refused;
+    }
+    return InputResult::Done;
+}
+
+// Leaving is the window's close: the host waits for a rejoin.
+InputResult JoinSession::Leave() {
+    finished_ = true;
+    join_.Leave();
+    w_.closed = true;
+    QTimer::singleShot(0, form_.get(), [this] { hooks_.closed(""); });
+    return InputResult::Done;
+}
+
+void JoinSession::Render() {
+    const std::string notice = join_.state() == net::JoinState::Lost ? join_.StateText() : "";
+    w_.v = net::JoinedView(join_.view(), join_.MyTurn(), notice);
+    w_.v.caption += " (joined)";
+    form_->Render();
+}
+
+void JoinSession::ViewChanged() {
+    Render();
+    if (!shown_) {
+        shown_ = true;
+        form_->show();
+        form_->raise();
+        form_->activateWindow();
+        hooks_.joined();
+    }
+}
+
+Answer JoinSession::Ask(const MessageRequest& request) {
+    lastAsked_ = request.text;
+    return dialogs_.ShowMessage(request);
+}
+
+void JoinSession::StateChanged() {
+    switch (join_.state()) {
+        case net::JoinState::Joined:
+            w_.g.ScenarioId = join_.scenario();  // for this machine's help pages
+            break;
+        case net::JoinState::Lost:
+            if (shown_) {
+                Render();
+            }
+            break;
+        case net::JoinState::Over:
+            // Not inside the connection's own event: a message box may come.
+            QTimer::singleShot(0, form_.get(), [this] { Over(); });
+            break;
+        case net::JoinState::Idle:
+        case net::JoinState::Connecting:
+            break;
+    }
+}
+
+void JoinSession::Over() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    const std::string why = join_.StateText();
+    if (!shown_) {
+        hooks_.closed(why);
+        return;
+    }
+    MessageRequest note;
+    note.title = kProgramTitle;
+    note.text = why;
+    if (join_.end() == net::JoinEnd::GameOver) {
+        // The winner's text, once: the player's own last action may have shown it.
+        if (join_.overText() != lastAsked_) {
+            dialogs_.ShowMessage(note);
+        }
+        w_.ended = true;
+        form_->hide();
+        hooks_.gameOver();
+        return;
+    }
+    Render();
+    dialogs_.ShowMessage(note);
+    w_.closed = true;
+    form_->close();
+    hooks_.closed("");
+}
+
+}  // namespace qm::ui

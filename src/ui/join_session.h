@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/board_input.h"
+#include "board_state/board_window.h"
+#include "core/ports/queued_random.h"
+#include "core/ports/quiet_ports.h"
+#include "files/file_system.h"
+#include "net/net_join.h"
+#include "platform/process_runner.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_network.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_help_viewer.h"
+
+namespace qm::ui {
+
+class GameForm;
+
+// A game hosted at another machine, in a board window of this one: the
+// window shows the host's view and sends this player's input there. No
+// game file and no setting of this machine is touched.
+class JoinSession : private net::JoinWatcher {
+  public:
+    // What the windows around it do: the joined board is up (the launcher
+    // may go); the joined game is over for this machine and the program
+    // ends; or the window has closed for another reason (back to the
+    // launcher, with the reason when there is one to tell).
+    struct Hooks {
+        std::function<void()> joined;
+        std::function<void()> gameOver;
+        std::function<void(const std::string& why)> closed;
+    };
+
+    explicit JoinSession(Hooks hooks);
+    ~JoinSession() override;
+    JoinSession(const JoinSession&) = delete;
+    JoinSession& operator=(const JoinSession&) = delete;
+
+    void Join(const std::string& address, int port, const std::string& code);
+
+    net::NetJoin& join() { return join_; }
+    GameForm& form() { return *form_; }
+    BoardWindow& board() { return w_; }
+
+  private:
+    // Game files are the host's business: this board has none.
+    class NoGameFiles : public FileSystem {
+      public:
+        bool ReadFile(const std::string&, std::size_t, std::string&, std::string& reason) override;
+        std::string ReplaceBlocker(const std::string&) override { return kNone; }
+        std::string RealPath(const std::string& path) override { return path; }
+        bool IsLink(const std::string&) override { return false; }
+        std::unique_ptr<WritableFile> CreateTemporary(const std::string&, std::string&,
+                                                      std::string& reason) override;
+        bool Rename(const std::string&, const std::string&, std::string& reason) override;
+        void Remove(const std::string&) override {}
+        bool SyncFolderOf(const std::string&, std::string& reason) override;
+
+      private:
+        static constexpr const char* kNone = "A joined game has no game file on this machine.";
+    };
+
+    void ViewChanged() override;
+    Answer Ask(const MessageRequest& request) override;
+    void StateChanged() override;
+
+    void Render();
+    void Over();
+    InputResult Press(std::string_view name, int index);
+    InputResult Leave();
+
+    Hooks hooks_;
+    QuietPorts quiet_;
+    QueuedRandom random_;
+    platform::QtProcessRunner runner_;
+    platform::QtDialogs dialogs_;
+    QtHelpViewer help_;
+    QtDesktop desktop_;
+    NoGameFiles files_;
+    BoardWindow w_;
+    std::unique_ptr<GameForm> form_;
+    platform::QtNetwork network_;
+    net::NetJoin join_;
+    std::string lastAsked_;  // the text of the last question answered here
+    bool shown_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace qm::ui
