@@ -23,16 +23,12 @@ BENCHMARK(BM_StrongDecision_ScenarioStart)
     ->ArgNames({"scenario", "side"})
     ->Unit(benchmark::kMillisecond);
 
-// The same after a long quiet spell against its own kind: every action
-// that asks a question is looked at too, and the boldest weights apply.
+// The same after a long quiet spell: at its boldest, and with both kinds of
+// question-raising attack among its candidates.
 void BM_StrongDecision_ScenarioStartLongQuiet(benchmark::State& state) {
     StrongPosition p = qm::bench::StrongStart(static_cast<std::uint8_t>(state.range(0)),
                                               static_cast<std::uint8_t>(state.range(1)));
-    p.options.opponent = qm::strong::Opponent::Strong;
     p.options.boldness = 1;
-    p.options.fearlessness = 1;
-    p.options.deadlock = 3;
-    p.options.lastChance = true;
     p.options.questions = {true, true};
     for (auto _ : state) {
         benchmark::DoNotOptimize(qm::ChooseStrongAction(p.g, p.options));
@@ -43,17 +39,21 @@ BENCHMARK(BM_StrongDecision_ScenarioStartLongQuiet)
     ->ArgNames({"scenario", "side"})
     ->Unit(benchmark::kMillisecond);
 
-// Every seventh decision of the strong opponent in games of every scenario
-// against itself and against the classic opponent, three seeds each.
+// Every decision of one whole game of every scenario for each of the four
+// pairings of the classic and the strong opponent, at most 150 turns each:
+// the strong decision on every position a computer side met there.
 const std::vector<StrongPosition>& SampledPositions() {
+    using qm::ComputerStrength;
     static const std::vector<StrongPosition> kPositions = [] {
+        const ComputerStrength c = ComputerStrength::Classic;
+        const ComputerStrength s = ComputerStrength::Strong;
+        const std::pair<ComputerStrength, ComputerStrength> pairings[] = {
+            {c, c}, {s, c}, {c, s}, {s, s}};
         std::vector<StrongPosition> all;
         for (std::uint8_t id = 1; id <= 12; ++id) {
-            for (bool classic : {false, true}) {
-                for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-                    auto some = qm::bench::StrongGamePositions(id, seed, classic, 300, 7);
-                    all.insert(all.end(), some.begin(), some.end());
-                }
+            for (const auto& [one, two] : pairings) {
+                auto some = qm::bench::GamePositions(id, 7000 + id, one, two, 150);
+                all.insert(all.end(), some.begin(), some.end());
             }
         }
         return all;
@@ -61,8 +61,9 @@ const std::vector<StrongPosition>& SampledPositions() {
     return kPositions;
 }
 
-// All sampled positions in turn: the median and the worst single decision.
-void BM_StrongDecision_SelfplayPositions(benchmark::State& state) {
+// All sampled positions in turn, on one thread: the median, the 99th
+// percentile and the worst single decision.
+void BM_StrongDecision_GamePositions(benchmark::State& state) {
     const std::vector<StrongPosition>& positions = SampledPositions();
     std::vector<double> ms;
     for (auto _ : state) {
@@ -79,7 +80,7 @@ void BM_StrongDecision_SelfplayPositions(benchmark::State& state) {
     state.counters["p99_ms"] = ms.empty() ? 0.0 : ms.at(ms.size() * 99 / 100);
     state.counters["worst_ms"] = ms.empty() ? 0.0 : ms.back();
 }
-BENCHMARK(BM_StrongDecision_SelfplayPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StrongDecision_GamePositions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A whole game of the strong opponent against itself, every event checked.
 void BM_StrongSelfplayGame(benchmark::State& state) {

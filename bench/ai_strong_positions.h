@@ -31,11 +31,13 @@ inline StrongPosition StrongStart(std::uint8_t id, std::uint8_t side) {
     return p;
 }
 
-// Plays a game of `id` from `seed`, both sides strong unless `classic2`,
-// and keeps the position of every `every`-th decision of a strong side,
-// with the options the game gave it, for at most `turns` turns.
-inline std::vector<StrongPosition> StrongGamePositions(std::uint8_t id, std::uint64_t seed,
-                                                       bool classic2, int turns, int every) {
+// Plays a game of `id` from `seed` with the two strengths given, and keeps
+// every position in which a computer side is about to decide, whichever
+// opponent plays it, with the options the strong opponent would have there,
+// for at most `turns` turns.
+inline std::vector<StrongPosition> GamePositions(std::uint8_t id, std::uint64_t seed,
+                                                 ComputerStrength one, ComputerStrength two,
+                                                 int turns) {
     cli::SelfplayDialogs dialogs({});
     QueuedRandom random(seed);
     random.FixSeed(seed);
@@ -43,8 +45,8 @@ inline std::vector<StrongPosition> StrongGamePositions(std::uint8_t id, std::uin
     cli::SelfplayProgram program;
     EmptyFileSystem files;
     BoardWindow w({dialogs, random, quiet, quiet, quiet, quiet, program, files});
-    w.strong.sideStrength[1] = ComputerStrength::Strong;
-    w.strong.sideStrength[2] = classic2 ? ComputerStrength::Classic : ComputerStrength::Strong;
+    w.strong.sideStrength[1] = one;
+    w.strong.sideStrength[2] = two;
     GameState& g = w.g;
     ClearBoard(g, w.v);
     InitTerrainRules(g.TerrainRules);
@@ -56,22 +58,20 @@ inline std::vector<StrongPosition> StrongGamePositions(std::uint8_t id, std::uin
     g.CurrentSide = RandomSide(random);
     w.v.tmrAI.enabled = true;
     std::vector<StrongPosition> kept;
-    int decisions = 0;
     int turn = 1;
     std::uint8_t side = g.CurrentSide;
-    for (int ticks = 0; ticks < turns * 60 && turn <= turns && !w.ended; ++ticks) {
-        if (!w.v.tmrAI.enabled) {
-            break;  // the classic opponent has no good move
-        }
-        const bool strongDecides = !w.strong.active && !w.plan.PlanActive &&
-                                   StrengthOfSide(w, g.CurrentSide) == ComputerStrength::Strong;
-        if (strongDecides && decisions++ % every == 0) {
+    bool decided = false;  // this turn's position is kept
+    for (int ticks = 0; ticks < turns * 60 && turn <= turns && !w.ended && w.v.tmrAI.enabled;
+         ++ticks) {
+        if (!decided && !w.strong.active && !w.plan.PlanActive) {
             kept.push_back({g, StrongOptionsFor(w)});
+            decided = true;
         }
         TimerTick(w);
         if (g.CurrentSide != side) {
             side = g.CurrentSide;
             ++turn;
+            decided = false;
         }
     }
     return kept;

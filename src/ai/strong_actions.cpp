@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-constexpr int kFullSubsets = 5;  // up to this many characters every subset is tried
+constexpr int kFullSubsets = 3;  // up to this many characters every subset is tried
 constexpr std::uint16_t kNoCost = 0xFFFF;
 
 using SquareCosts = std::array<std::array<std::uint16_t, kBoardRows + 1>, kBoardColumns + 1>;
@@ -240,9 +240,10 @@ std::vector<std::uint8_t> AttackersOn(const GameState& g, const StrongAction& mo
 }
 
 // The moves of `move`'s selection that walk to a square and run into an
-// enemy square next to it, where the attack can be won without a warning.
+// enemy square next to it, where the attack can be won without a warning;
+// with `warned`, any that the die decides, warning or not.
 void AddDirectAttacks(const GameState& g, const Routes& routes, const StrongAction& move,
-                      std::uint8_t budget, std::vector<StrongAction>& out) {
+                      std::uint8_t budget, bool warned, std::vector<StrongAction>& out) {
     std::vector<Square> squares = {move.from};
     squares.insert(squares.end(), routes.reached.begin(), routes.reached.end());
     for (const Square at : squares) {
@@ -257,7 +258,8 @@ void AddDirectAttacks(const GameState& g, const Routes& routes, const StrongActi
                 continue;
             }
             const AttackForecast f = ForecastDirectAttack(g, AttackersOn(g, move, at), at, to);
-            if (f.verdict != AttackVerdict::Rolls || f.threshold < 2) {
+            const bool rolls = f.verdict == AttackVerdict::Rolls && (warned || f.threshold >= 2);
+            if (!rolls && !(warned && f.verdict == AttackVerdict::Asks)) {
                 continue;
             }
             StrongAction a = move;
@@ -273,7 +275,7 @@ void AddDirectAttacks(const GameState& g, const Routes& routes, const StrongActi
     }
 }
 
-void AddMovesFrom(const GameState& g, Square from, bool directAttacks,
+void AddMovesFrom(const GameState& g, Square from, bool directAttacks, bool warned,
                   std::vector<StrongAction>& out, std::vector<StrongAction>& attacks) {
     const std::vector<std::uint8_t> items = LocationOfPeople(g, from.x, from.y).entries;
     const int shown = std::min<int>(static_cast<int>(items.size()), kItemBoxes);
@@ -299,7 +301,7 @@ void AddMovesFrom(const GameState& g, Square from, bool directAttacks,
             out.push_back(std::move(a));
         }
         if (directAttacks) {
-            AddDirectAttacks(g, routes, move, budget, attacks);
+            AddDirectAttacks(g, routes, move, budget, warned, attacks);
         }
     }
 }
@@ -323,7 +325,7 @@ std::vector<StrongAction> StrongCandidates(const GameState& g, QuestionsAllowed 
     AddAttacks(g, own, allowed.warnedAttacks, out);
     std::vector<StrongAction> direct;
     for (const Square from : own) {
-        AddMovesFrom(g, from, allowed.directAttacks, out, direct);
+        AddMovesFrom(g, from, allowed.directAttacks, allowed.warnedAttacks, out, direct);
     }
     out.insert(out.end(), std::make_move_iterator(direct.begin()),
                std::make_move_iterator(direct.end()));

@@ -7,37 +7,43 @@
 namespace qm {
 namespace {
 
-// Boldness at its height: how much more a kill counts, how much more groups
-// are drawn to the enemy, and what a pass costs.
-constexpr double kBoldKill = 1.0;
-constexpr double kBoldPull = 5.0;
-constexpr double kBoldPass = 3.0;
-constexpr double kSupport = 0.25;
 constexpr int kQuietTurnsBeforeBoldness = 2;
 constexpr int kQuietTurnsToFullBoldness = 10;
-constexpr int kQuietTurnsBeforeFearlessness = 4;
-constexpr int kQuietTurnsToFullFearlessness = 10;
-constexpr double kMostFearless = 1.0;
-// After so many quiet turns a move may run into an enemy square.
-constexpr int kQuietTurnsBeforeDirectAttacks = 3;
-// After so many turns in a row without an attack that could be won, giving
-// up a character to break the deadlock is worth kBreakDeadlock, and so much
-// more again for every further kTurnsToFullDeadlock.
-constexpr int kTurnsBeforeDeadlock = 12;
-constexpr int kTurnsToFullDeadlock = 6;
-constexpr double kMostDeadlocked = 3.0;
-// After so many quiet turns the side behind takes its last chance; that
-// outweighs even the loss of the game.
-constexpr int kQuietTurnsBeforeLastChance = 40;
-constexpr double kLastChance = 2.0;
-// Fully fearless, an attack that can only tie or lose is still worth this:
-// two sides that can no longer hurt each other must give something up for
-// the game to end.
-constexpr double kBreakDeadlock = 12.0;
+// Boldness at its height: how much less a move before an attack costs it,
+// how much less the other side's attacks are feared, and what a pass costs.
+constexpr double kBoldWait = 0.1;
+constexpr double kBoldFear = 0.3;
+constexpr double kBoldPass = 3.0;
+constexpr double kBoldSplit = 0.7;
+constexpr double kBoldKill = 0.5;
+
+// After so many quiet turns in a row the side behind stops waiting for a
+// chance that will not come: attacks of any odds count for kDesperate, and
+// so much more for every further kTurnsToDesperate. Two sides that can no
+// longer hurt each other would otherwise play on for ever.
+constexpr int kQuietTurnsBeforeDesperation = 16;
+constexpr int kTurnsToDesperate = 8;
+constexpr double kMostDesperate = 3.0;
+constexpr double kDesperate = 12.0;
+// And at the height of it the side behind takes its last chance, the
+// attack with the best odds it has, whatever it costs: that outweighs even
+// the loss of the game.
+constexpr double kLastChance = 4.0;
+// What any attack, won or not, is worth then, as a share of its target.
+constexpr double kCharge = 0.3;
 
 // The fortress shelters whoever stands in it, the abbey only the brightpaw
 // side, since the darkpaw side never stands there.
 constexpr double kBurnedShelter = 2.0;
+
+// An attack that the die decides and that can only tie or lose.
+bool CannotWin(const StrongAction& a) {
+    const bool attack =
+        a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
+    const bool rolled =
+        a.forecast.verdict == AttackVerdict::Rolls || a.forecast.verdict == AttackVerdict::Asks;
+    return attack && rolled && a.forecast.threshold <= 1;
+}
 
 // Whose turn it is to give something up when neither side can win an
 // attack: the side with less on the board, of equals the darkpaw side.
@@ -50,7 +56,6 @@ bool Behind(const strong::Model& m, const strong::Position& p) {
     return mine < theirs || (mine == theirs && m.me == 2);
 }
 
-// An attack that the die decides.
 bool Rolled(const StrongAction& a) {
     const bool attack =
         a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack;
@@ -58,30 +63,12 @@ bool Rolled(const StrongAction& a) {
                       a.forecast.verdict == AttackVerdict::Asks);
 }
 
-// One that can only tie or lose.
-bool CannotWin(const StrongAction& a) {
-    return Rolled(a) && a.forecast.threshold <= 1;
-}
-
 }  // namespace
 
-double FearlessnessAfter(int quietTurns) {
-    const double f = static_cast<double>(quietTurns - kQuietTurnsBeforeFearlessness) /
-                     (kQuietTurnsToFullFearlessness - kQuietTurnsBeforeFearlessness);
-    return kMostFearless * std::clamp(f, 0.0, 1.0);
-}
-
-bool DirectAttacksAfter(int quietTurns) {
-    return quietTurns >= kQuietTurnsBeforeDirectAttacks;
-}
-
-bool LastChanceAfter(int quietTurns) {
-    return quietTurns >= kQuietTurnsBeforeLastChance;
-}
-
-double DeadlockAfter(int turnsWithoutWinnableAttack) {
-    return std::max(0.0, static_cast<double>(turnsWithoutWinnableAttack - kTurnsBeforeDeadlock) /
-                             kTurnsToFullDeadlock);
+double DesperationAfter(int quietTurns) {
+    return std::min(kMostDesperate,
+                    std::max(0.0, static_cast<double>(quietTurns - kQuietTurnsBeforeDesperation) /
+                                      kTurnsToDesperate));  // kMostDesperate after 40 turns
 }
 
 double BoldnessAfter(int quietTurns) {
@@ -92,16 +79,19 @@ double BoldnessAfter(int quietTurns) {
 
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     strong::EvaluationWeights w = o.weights;
-    w.ourPull = w.pull * (1 + kBoldPull * o.boldness);
-    w.fear = 1 - o.fearlessness;
-    w.charge = o.fearlessness;
-    w.ourDirectAttacks = o.questions.directAttacks;
-    w.support = kSupport * o.boldness;
+    w.plans.ourMovesIn = o.questions.directAttacks;
+    w.plans.wait = std::min(1.0, w.plans.wait + kBoldWait * o.boldness);
+    w.fear = w.fear * (1 - kBoldFear * o.boldness);
+    w.plans.split = w.plans.split * (1 - kBoldSplit * o.boldness);
     return w;
 }
 
+double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p) {
+    return o.desperation > 0 && Behind(m, p) ? kCharge * std::min(1.0, o.desperation) : 0.0;
+}
+
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {
-    return CannotWin(a) && o.fearlessness < kMostFearless && o.deadlock <= 0 && !o.lastChance;
+    return CannotWin(a) && o.desperation <= 0;
 }
 
 double BurnWorth(const strong::Model& m, const strong::Position& p, const StrongAction& a) {
@@ -114,15 +104,9 @@ double BurnWorth(const strong::Model& m, const strong::Position& p, const Strong
 
 double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
                 const StrongAction& a) {
-    if (o.lastChance && Rolled(a) && Behind(m, p)) {
-        return kLastChance * o.weights.win;
-    }
-    if (CannotWin(a)) {
-        if (!Behind(m, p)) {
-            return 0;
-        }
-        const double fearless = o.fearlessness >= kMostFearless ? 1.0 : 0.0;
-        return kBreakDeadlock * std::max(fearless, std::min(o.deadlock, kMostDeadlocked));
+    if (o.desperation > 0 && Rolled(a) && Behind(m, p)) {
+        return o.desperation >= kMostDesperate ? kLastChance * o.weights.plans.win
+                                               : kDesperate * o.desperation;
     }
     if (o.boldness <= 0) {
         return 0;
@@ -135,6 +119,7 @@ double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Po
     if (!attacks || a.forecast.verdict != AttackVerdict::Rolls) {
         return 0;
     }
+    // The longer nothing happens, the more a kill is worth for its own sake.
     const strong::Groups gs = strong::GroupsOf(m, p);
     const strong::Group* target = gs.At(strong::SquareIndex(a.target.x, a.target.y));
     const double worth = target != nullptr ? target->value : 0.0;

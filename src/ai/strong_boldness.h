@@ -11,21 +11,19 @@ struct StrongOptions;
 // How bold the strong opponent is after `quietTurns` of its own turns in a
 // row in which no unit was lost on the board: 0..1.
 double BoldnessAfter(int quietTurns);
-// How far it has stopped running from threats then: 0..1.
-double FearlessnessAfter(int quietTurns);
-// Whether it then runs moves into enemy squares, which asks whether to attack.
-bool DirectAttacksAfter(int quietTurns);
-// StrongOptions::deadlock after so many of its turns in a row in which it
-// had no attack that could be won.
-double DeadlockAfter(int turnsWithoutWinnableAttack);
-// StrongOptions::lastChance after so many quiet turns.
-bool LastChanceAfter(int quietTurns);
 
-// The evaluation's weights as boldness and fearlessness change them.
+// StrongOptions::desperation after so many quiet turns.
+double DesperationAfter(int quietTurns);
+
+// The evaluation's weights as boldness changes them.
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o);
 
+// PlanWeights::charge for the side to move in position `p`: the side behind
+// closes in on the other side's groups once it must break a deadlock.
+double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p);
+
 // Whether the action is left out: a roll that cannot be won only costs a
-// character, unless the opponent is so fearless it must break a deadlock.
+// character.
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a);
 
 // What boldness adds to an action's worth, and what burning a building

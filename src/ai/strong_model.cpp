@@ -1,5 +1,7 @@
 #include "ai/strong_model.h"
 
+#include <algorithm>
+
 #include "rules/combat.h"
 #include "rules/movement.h"
 
@@ -38,6 +40,22 @@ TerrainEffect EffectOf(const GameState& g, std::uint8_t code) {
         e.burnsTo = kPlain;
     }
     return e;
+}
+
+// Step costs as the move rules price them, for a group (`alone` empty) or
+// one unit moving alone.
+Gait GaitOf(const GameState& g, const std::vector<std::uint8_t>& alone) {
+    GameState probe;
+    probe.TerrainRules = g.TerrainRules;
+    probe.Units = g.Units;
+    Gait gait{};
+    for (int code = 0; code < kTerrainCount; ++code) {
+        probe.Terrain.at(1, 1) = static_cast<std::uint8_t>(code);
+        const std::vector<std::uint8_t> group = {1, 2};  // any two entries price as a group
+        gait.at(static_cast<std::size_t>(code)) =
+            StepCostFor(probe, alone.empty() ? group : alone, Square{1, 1});
+    }
+    return gait;
 }
 
 }  // namespace
@@ -87,6 +105,19 @@ Model ModelOf(const GameState& g) {
     for (int code = 0; code < kTerrainCount; ++code) {
         m.effects.at(static_cast<std::size_t>(code)) = EffectOf(g, static_cast<std::uint8_t>(code));
     }
+    m.gaits.push_back(GaitOf(g, {}));
+    for (int u = 1; u <= kRosterSize; ++u) {
+        if (!g.Units.at(static_cast<std::size_t>(u)).IsCharacter()) {
+            continue;
+        }
+        const Gait own = GaitOf(g, {static_cast<std::uint8_t>(u)});
+        const auto known = std::find(m.gaits.begin(), m.gaits.end(), own);
+        m.units.at(static_cast<std::size_t>(u)).gait =
+            static_cast<std::uint8_t>(known - m.gaits.begin());
+        if (known == m.gaits.end()) {
+            m.gaits.push_back(own);
+        }
+    }
     return m;
 }
 
@@ -125,6 +156,7 @@ Groups GroupsOf(const Model& m, const Position& p) {
         gr.mobility += info.mobility;
         gr.boat = gr.boat || info.boat;
         gr.members.at(static_cast<std::size_t>(gr.memberCount++)) = static_cast<std::uint8_t>(u);
+        gr.gait = gr.memberCount == 1 ? info.gait : 0;
         if (info.side == 0) {
             continue;
         }

@@ -2,17 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/game_state.h"
 
 namespace qm::strong {
-
-// Who plays the other side, as far as the strong opponent must reckon with
-// it: a person may do anything, the classic opponent follows its own fixed
-// rule, the strong opponent is reckoned with as if it never ran a move into
-// a square (it does only after a quiet spell, and counting on it then makes
-// two careful sides more careful still).
-enum class Opponent : std::uint8_t { Person, Classic, Strong };
 
 // A board square as one byte, x + 19 y, the TerrainMap's own numbering; 0 is
 // never a board square and stands for "off the board".
@@ -44,9 +38,13 @@ struct UnitInfo {
     std::uint8_t side = 0;  // 0: a boat or cart
     std::uint8_t mobility = 0, attack = 0, defense = 0;
     bool boat = false;
-    bool counted = false;  // counts for its side when the units are recounted
-    double value = 0;      // what the unit is worth to its side; characters only
+    bool counted = false;   // counts for its side when the units are recounted
+    double value = 0;       // what the unit is worth to its side; characters only
+    std::uint8_t gait = 0;  // Model::gaits: what its steps cost when it moves alone
 };
+
+// What a step into each terrain costs a group that moves this way.
+using Gait = std::array<std::uint8_t, kTerrainCount>;
 
 // What a terrain code means to an attack and to a move.
 struct TerrainEffect {
@@ -74,6 +72,8 @@ struct Model {
     std::uint8_t enemy = 2;
     std::array<UnitInfo, kRosterSize + 1> units{};
     std::array<TerrainEffect, kTerrainCount> effects{};
+    // The terrain's own costs first, then those of fliers and climbers alone.
+    std::vector<Gait> gaits;
 
     const TerrainEffect* Effect(std::uint8_t code) const {
         return code < kTerrainCount ? &effects.at(code) : nullptr;
@@ -98,6 +98,7 @@ struct Group {
     double value = 0;    // of its characters
     double weakest = 0;  // the character it gives up first
     std::uint8_t weakestEntry = 0;
+    std::uint8_t gait = 0;  // a lone flier or climber moves at its own costs
     std::array<std::uint8_t, kRosterSize> members{};  // roster entries, in roster order
     int memberCount = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ai/move_choice.h"
 #include "ai/strong_actions.h"
 #include "ai/strong_model.h"
 #include "ai/strong_odds.h"
@@ -21,12 +20,13 @@ struct Outcome {
 void AddRolls(const Model& m, const Position& p, Sq from, Sq target, const RollOdds& odds,
               std::vector<Outcome>& out);
 
+// `movers` of `side` walk to `at` and run into `target`: the roll is made
+// with everyone standing on `at`, and a win takes the movers in.
+void AddMoveAndRoll(const Model& m, const Position& p, const std::vector<std::uint8_t>& movers,
+                    std::uint8_t side, Sq at, Sq target, const RollOdds& odds,
+                    std::vector<Outcome>& out);
+
 // The ways our action can turn out.
 std::vector<Outcome> OutcomesOf(const Model& m, const Position& p, const StrongAction& a);
-
-// The classic opponent's move played out: the whole square walks its path;
-// a last step into our square is a direct attack that wins, ties or loses,
-// and the classic opponent gives up the first entry of its square.
-std::vector<Outcome> ClassicOutcomes(const Model& m, const Position& p, const ComputerMove& move);
 
 }  // namespace qm::strong

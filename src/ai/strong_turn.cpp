@@ -1,5 +1,6 @@
 #include "ai/strong_turn.h"
 
+#include "ai/hunter_opponent.h"
 #include "ai/move_choice.h"
 #include "ai/strong_boldness.h"
 #include "ai/strong_model.h"
@@ -229,13 +230,19 @@ void StartTurn(BoardWindow& w) {
         return;
     }
     NoteQuietTurn(w);
-    const auto choice = ChooseStrongAction(w.g, StrongOptionsFor(w));
+    std::optional<StrongChoice> choice;
+    if (StrengthOfSide(w, s.side) == ComputerStrength::Hunter) {
+        if (auto a = ChooseHunterAction(w.g)) {
+            choice = StrongChoice{};
+            choice->action = *a;
+        }
+    } else {
+        choice = ChooseStrongAction(w.g, StrongOptionsFor(w));
+    }
     if (!choice) {
         Message(w, kNoGoodMove);
         return;
     }
-    int& without = s.turnsWithoutWinnable.at(s.side);
-    without = choice->winnable ? 0 : without + 1;
     std::vector<std::uint64_t>& made = s.positionsMade.at(s.side);
     made.push_back(choice->after);
     if (made.size() > kPositionsRemembered) {
@@ -264,7 +271,8 @@ void NextStep(BoardWindow& w) {
 }  // namespace
 
 bool StrongPlaysNow(const BoardWindow& w) {
-    return w.strong.active || StrengthOfSide(w, w.g.CurrentSide) == ComputerStrength::Strong;
+    // The hunter plays its turns the same way.
+    return w.strong.active || StrengthOfSide(w, w.g.CurrentSide) != ComputerStrength::Classic;
 }
 
 void StartStrongPlan(BoardWindow& w, const StrongAction& a) {
@@ -291,27 +299,11 @@ void StartStrongPlan(BoardWindow& w, const StrongAction& a) {
 StrongOptions StrongOptionsFor(const BoardWindow& w) {
     StrongOptions o;
     const std::uint8_t side = w.g.CurrentSide == 2 ? 2 : 1;
-    const std::uint8_t other = side == 1 ? 2 : 1;
-    const int quiet = w.strong.quietTurns.at(side);
-    o.boldness = BoldnessAfter(quiet);
-    o.questions.directAttacks = DirectAttacksAfter(quiet) && !w.strong.directDeclined.at(side);
+    o.boldness = BoldnessAfter(w.strong.quietTurns.at(side));
+    o.desperation = DesperationAfter(w.strong.quietTurns.at(side));
+    o.questions.directAttacks = !w.strong.directDeclined.at(side);
+    o.questions.warnedAttacks = o.desperation > 0 && !w.strong.warningDeclined.at(side);
     o.seen = w.strong.positionsMade.at(side);
-    if (w.g.ComputerPlays.at(other)) {
-        o.opponent = StrengthOfSide(w, other) == ComputerStrength::Strong
-                         ? strong::Opponent::Strong
-                         : strong::Opponent::Classic;
-    }
-    if (o.opponent == strong::Opponent::Strong) {
-        o.fearlessness = FearlessnessAfter(quiet);
-        o.deadlock = DeadlockAfter(w.strong.turnsWithoutWinnable.at(side));
-        o.lastChance = LastChanceAfter(quiet);
-        o.questions.warnedAttacks =
-            (o.deadlock > 0 || o.lastChance) && !w.strong.warningDeclined.at(side);
-    }
-    if (o.opponent == strong::Opponent::Classic) {
-        // Its answer is known exactly and found fast: look at more moves.
-        o.repliesLookedAt *= 2;
-    }
     return o;
 }
 

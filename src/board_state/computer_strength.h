@@ -6,8 +6,10 @@ namespace qm {
 
 struct BoardWindow;
 
-// Which computer opponent plays a computer-played side.
-enum class ComputerStrength : std::uint8_t { Classic, Strong };
+// Which computer opponent plays a computer-played side. The hunter is an
+// opponent for testing the strong one in computer-against-computer runs,
+// never offered in the menu.
+enum class ComputerStrength : std::uint8_t { Classic, Strong, Hunter };
 
 // The strength ticked in the menu.
 ComputerStrength ChosenStrength(const BoardWindow& w);

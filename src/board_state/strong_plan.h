@@ -50,8 +50,6 @@ struct StrongOpponent {
     // an attack that cannot be won; it asks that no more in this game.
     std::array<bool, 3> directDeclined{};
     std::array<bool, 3> warningDeclined{};
-    // Per side: its turns in a row in which it had no attack that could be won.
-    std::array<int, 3> turnsWithoutWinnable{};
     // Per side: the positions its last moves led to, newest last.
     std::array<std::vector<std::uint64_t>, 3> positionsMade;
 };

@@ -34,10 +34,12 @@ constexpr const char* kSelfplayUsage =
     "  --pass-stalls       accepted for older command lines: the computer passes\n"
     "                      its turn with an empty move by itself after \"No good\n"
     "                      move!\"\n"
-    "  --strength1 classic|strong\n"
-    "  --strength2 classic|strong\n"
+    "  --strength1 classic|strong|hunter\n"
+    "  --strength2 classic|strong|hunter\n"
     "                      the computer opponent of the brightpaw side (1) and of\n"
-    "                      the darkpaw side (2) (default classic)\n"
+    "                      the darkpaw side (2) (default classic); the hunter is\n"
+    "                      an opponent of its own design for testing the strong\n"
+    "                      one, not offered in the window\n"
     "  --pairings LIST     play several pairings one after the other, each with its\n"
     "                      own table: LIST is a comma-separated list of S1-S2, such\n"
     "                      as classic-classic,strong-classic (instead of\n"
@@ -50,6 +52,8 @@ constexpr const char* kSelfplayUsage =
     "                      group. Continue?\" (default yes)\n"
     "  --markdown          print the table as a Markdown page naming this command\n"
     "  --verbose           one line per game\n"
+    "  --trace             with each game line, every turn's moves and kills and\n"
+    "                      the board after it\n"
     "  --help              this text\n"
     "A game of scenario N from seed S is replayed with\n"
     "  quillmark-cli selfplay --scenario N --seed S --games 1 [same options]\n";
@@ -83,6 +87,9 @@ std::optional<ComputerStrength> StrengthNamed(const std::string& text) {
     }
     if (text == "strong") {
         return ComputerStrength::Strong;
+    }
+    if (text == "hunter") {
+        return ComputerStrength::Hunter;
     }
     return std::nullopt;
 }
@@ -163,6 +170,9 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             s.markdown = true;
         } else if (option == "--verbose") {
             s.verbose = true;
+        } else if (option == "--trace") {
+            s.verbose = true;
+            s.options.trace = true;
         } else if (option == "--scenario") {
             const auto n = number(1, kScenarioCount);
             if (!n) {
@@ -196,7 +206,7 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             const auto strength = StrengthNamed(*text);
             if (!strength) {
                 err << "quillmark-cli selfplay: " << EscapedText(option)
-                    << " takes classic or strong, not '" << EscapedText(*text) << "'\n";
+                    << " takes classic, strong or hunter, not '" << EscapedText(*text) << "'\n";
                 return std::nullopt;
             }
             s.options.strength.at(option == "--strength1" ? 1 : 2) = *strength;
@@ -207,7 +217,8 @@ std::optional<Settings> Parse(const Args& args, std::ostream& err) {
             }
             const auto pairings = PairingsNamed(*text);
             if (!pairings) {
-                err << "quillmark-cli selfplay: --pairings takes S1-S2,... with classic or strong, "
+                err << "quillmark-cli selfplay: --pairings takes S1-S2,... with classic, strong or "
+                       "hunter, "
                        "not '"
                     << EscapedText(*text) << "'\n";
                 return std::nullopt;
@@ -294,7 +305,7 @@ int RunSelfplayCommand(const Args& args, std::ostream& out, std::ostream& err) {
                 const GameRecord r = queue.Result(next++);
                 row.Add(r);
                 if (settings->verbose) {
-                    out << GameLine(r) << '\n';
+                    out << GameLine(r) << '\n' << r.trace;
                 }
                 if (r.end == GameEnd::Stuck) {
                     Report(err, r, "stuck");

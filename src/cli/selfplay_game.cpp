@@ -5,6 +5,7 @@
 
 #include "board/board_input.h"
 #include "cli/game_invariants.h"
+#include "cli/selfplay_trace.h"
 #include "core/ports/queued_random.h"
 #include "files/empty_file_system.h"
 #include "scenarios/scenario_catalogue.h"
@@ -73,7 +74,11 @@ class SelfplayGame {
         record_.firstSide = w_.g.CurrentSide;
         record_.turns = 1;
         before_ = TakeSnapshot(w_.g);
+        turnStart_ = before_;
         side_ = w_.g.CurrentSide;
+        if (options_.trace) {
+            record_.trace = BoardPicture(w_.g);
+        }
         if (auto broken = BrokenInvariant(before_, w_)) {
             Finish(GameEnd::Broken, "at the start: " + *broken);
         }
@@ -105,6 +110,7 @@ class SelfplayGame {
             return true;
         }
         if (w_.g.CurrentSide != side_) {
+            Trace();
             side_ = w_.g.CurrentSide;
             ticksThisTurn_ = 0;
             ++record_.turns;
@@ -117,7 +123,19 @@ class SelfplayGame {
         return done_;
     }
 
+    void Trace() {
+        if (options_.trace) {
+            record_.trace += "turn " + std::to_string(record_.turns) + ", side " +
+                             std::to_string(side_) + ": " + BoardChanges(turnStart_, w_.g) + "\n" +
+                             BoardPicture(w_.g);
+        }
+        turnStart_ = TakeSnapshot(w_.g);
+    }
+
     void Finish(GameEnd end, const std::string& why) {
+        if (w_.ended) {
+            Trace();
+        }
         record_.end = end;
         if (!why.empty()) {
             record_.detail = why + "\n" + board_.dialogs.Recent();
@@ -181,6 +199,7 @@ class SelfplayGame {
     const SelfplayOptions& options_;
     GameRecord record_;
     GameSnapshot before_;
+    GameSnapshot turnStart_;
     GameSnapshot lastStall_;
     int lastStallTurn_ = -1;
     std::uint8_t side_ = 0;

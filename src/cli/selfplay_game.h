@@ -13,6 +13,7 @@ struct SelfplayOptions {
     SelfplayAnswers answers;
     int turnLimit = 400;
     int tickLimit = 200;  // ticks in one turn before the game counts as stuck
+    bool trace = false;   // keep every turn's changes and the board after it
     // The computer opponent of each side, elements 1 and 2.
     std::array<ComputerStrength, 3> strength{ComputerStrength::Classic, ComputerStrength::Classic,
                                              ComputerStrength::Classic};
@@ -42,6 +43,7 @@ struct GameRecord {
     // the other side's weakest character alone on open ground.
     bool locked = false;
     std::string detail;  // what stuck or broke, with recent events
+    std::string trace;   // with SelfplayOptions::trace
 };
 
 // Whether `g` is locked as GameRecord::locked says.

@@ -129,7 +129,15 @@ constexpr const char* kLegend =
     "opponent); and how many Yes/No questions the computer's clicks raised.\n";
 
 const char* StrengthName(ComputerStrength s) {
-    return s == ComputerStrength::Strong ? "strong" : "classic";
+    switch (s) {
+        case ComputerStrength::Strong:
+            return "strong";
+        case ComputerStrength::Hunter:
+            return "hunter";
+        case ComputerStrength::Classic:
+            break;
+    }
+    return "classic";
 }
 
 std::string PairingTitle(const PairingSummary& p) {
@@ -157,8 +165,8 @@ std::string Outcome(const PairingSummary& p, const ScenarioSummary& total) {
     const bool strong2 = p.strength[2] == ComputerStrength::Strong;
     if (strong1 != strong2) {
         const int won = total.wins.at(strong1 ? 1 : 2);
-        line += " The strong opponent won " + std::to_string(won) + " of them (" +
-                Percent(won, finished) + ").";
+        line += " The strong opponent won " + std::to_string(won) + " of them, " +
+                Percent(won, total.games) + " of all games.";
     }
     return line;
 }

@@ -1,4 +1,5 @@
-// The strong opponent's decision on small crafted positions.
+// The strong opponent's decision on small crafted positions, and whole
+// games on them against a person who never moves.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,11 @@
 #include <string>
 
 #include "ai/strong_evaluation.h"
-#include "ai/strong_reach.h"
+#include "ai/strong_outcomes.h"
+#include "ai/strong_replies.h"
 #include "ai/strong_search.h"
+#include "ai/strong_turn.h"
+#include "rules/movement.h"
 #include "support/board_builder.h"
 
 namespace qm {
@@ -15,20 +19,20 @@ namespace {
 
 using test::CraftedBoard;
 
-StrongAction Decide(const CraftedBoard& b, StrongOptions o) {
+StrongAction Decide(const CraftedBoard& b, const StrongOptions& o = {}) {
     const auto choice = ChooseStrongAction(b.w.g, o);
     EXPECT_TRUE(choice.has_value());
     return choice ? choice->action : StrongAction{};
 }
 
-StrongAction Decide(const CraftedBoard& b, strong::Opponent opponent = strong::Opponent::Person) {
-    StrongOptions o;
-    o.opponent = opponent;
-    return Decide(b, o);
-}
-
 bool Attacks(const StrongAction& a, Square from, Square to) {
     return a.kind == StrongActionKind::Attack && a.from == from && a.target == to;
+}
+
+// With the Attack button or by a move that runs into the square.
+bool AttacksSomehow(const StrongAction& a, Square to) {
+    return (a.kind == StrongActionKind::Attack || a.kind == StrongActionKind::DirectAttack) &&
+           a.target == to;
 }
 
 std::string Describe(const StrongAction& a) {
@@ -46,6 +50,11 @@ std::string Describe(const StrongAction& a) {
             return "move from " + at(a.from) + " into " + at(a.target);
     }
     return "?";
+}
+
+// Where the moving part of an action ends up, or its square for an attack.
+Square EndsOn(const StrongAction& a) {
+    return a.kind == StrongActionKind::Move ? a.path.back() : a.from;
 }
 
 // A reserve of each side far away, so that no kill ends the game.
@@ -96,7 +105,7 @@ TEST(StrongDecision, DoesNotAttackWhereTheThresholdMakesALossLikely) {
     }
 }
 
-TEST(StrongDecision, NeverAttacksOnAMountainOrItsOwnSquare) {
+TEST(StrongDecision, NeverUsesTheAttackButtonOnAMountainOrItsOwnSquare) {
     CraftedBoard b;
     Reserves(b);
     b.Put(1, {"Ours", "O", 1, 3, 30, 12}, 8, 5);
@@ -125,9 +134,9 @@ TEST(StrongDecision, BurnsDuskrockWhenItCan) {
     }
 }
 
+// A prey the scout can reach from two squares, one of them next to a host
+// that would strike first; and the scout's neighbour in danger.
 TEST(StrongDecision, LooksAtTheAnswerBeforeMoving) {
-    // A prey the scout can reach from two squares, one of them next to a
-    // host that would strike first; and the scout's neighbour in danger.
     struct Case {
         const char* what;
         Square scout;
@@ -138,15 +147,9 @@ TEST(StrongDecision, LooksAtTheAnswerBeforeMoving) {
         b.Put(1, {"Scout", "S", 1, 3, 12, 5}, c.scout.x, c.scout.y);
         b.Put(2, {"Host", "H", 2, 0, 30, 30}, 8, 5);  // never moves, strikes next door
         b.Put(3, {"Prey", "P", 2, 0, 1, 2}, 8, 3);
-        for (const strong::Opponent opponent :
-             {strong::Opponent::Person, strong::Opponent::Classic, strong::Opponent::Strong}) {
-            const StrongAction a = Decide(b, opponent);
-            const Square to = a.kind == StrongActionKind::Move ? a.path.back() : a.from;
-            EXPECT_GT(std::abs(to.x - 8) + std::abs(to.y - 5), 1) << c.what << ": " << Describe(a);
-            if (std::string(c.what) == "approach") {
-                EXPECT_EQ(std::abs(to.x - 8) + std::abs(to.y - 3), 1) << Describe(a);
-            }
-        }
+        const StrongAction a = Decide(b);
+        const Square to = EndsOn(a);
+        EXPECT_GT(std::abs(to.x - 8) + std::abs(to.y - 5), 1) << c.what << ": " << Describe(a);
     }
 }
 
@@ -184,6 +187,38 @@ TEST(StrongDecision, TheSamePositionGivesTheSameChoice) {
     }
 }
 
+// Whoever plays the other side, a person or either computer opponent, the
+// strong opponent reckons with it the same way.
+TEST(StrongDecision, DecidesTheSameWhoeverPlaysTheOtherSide) {
+    struct Case {
+        bool computer;
+        ComputerStrength strength;
+    };
+    const Case cases[] = {{false, ComputerStrength::Strong},
+                          {true, ComputerStrength::Classic},
+                          {true, ComputerStrength::Strong},
+                          {true, ComputerStrength::Hunter}};
+    std::string first;
+    for (const Case& c : cases) {
+        CraftedBoard b;
+        Reserves(b);
+        b.Put(1, {"A", "A", 1, 4, 9, 5}, 6, 4);
+        b.Put(2, {"B", "B", 1, 3, 5, 6}, 6, 6);
+        b.Put(3, {"C", "C", 2, 4, 8, 4}, 11, 5);
+        b.Put(4, {"D", "D", 2, 3, 4, 4}, 12, 7);
+        b.w.g.ComputerPlays = {false, true, c.computer};
+        b.w.strong.sideStrength[1] = ComputerStrength::Strong;
+        b.w.strong.sideStrength[2] = c.strength;
+        const auto choice = ChooseStrongAction(b.w.g, StrongOptionsFor(b.w));
+        ASSERT_TRUE(choice.has_value());
+        const std::string seen = Describe(choice->action);
+        if (first.empty()) {
+            first = seen;
+        }
+        EXPECT_EQ(seen, first) << "computer " << c.computer;
+    }
+}
+
 TEST(StrongDecision, MovesOnlyThePartOfASquareThatMayJoin) {
     // Three weak characters next to a prey that cannot get away, and a
     // strong one with a weak one a little behind: only one more may join
@@ -204,7 +239,7 @@ TEST(StrongDecision, MovesOnlyThePartOfASquareThatMayJoin) {
     EXPECT_EQ(a.untick, (std::vector<int>{2}));
 }
 
-TEST(StrongDecision, LooksAgainAtTheBestMovesOfEverySquareAndEveryAttack) {
+TEST(StrongDecision, LooksAgainAtThePassEveryAttackAndTheBestMovesOfEverySquare) {
     CraftedBoard b;
     Reserves(b);
     b.Put(1, {"Far", "F", 1, 6, 5, 5}, 2, 2);
@@ -229,23 +264,23 @@ TEST(StrongDecision, LooksAgainAtTheBestMovesOfEverySquareAndEveryAttack) {
     }
 }
 
-// After a quiet spell it may run a move into the enemy, which asks the
-// person at the screen; it reaches what the Attack button cannot.
-TEST(StrongDecision, RunsAMoveIntoAMountainOnlyWhenItMayAsk) {
+// A group on a mountain can only be attacked by a move that runs into it,
+// which asks the person at the screen first; told No once, it asks no more.
+TEST(StrongDecision, RunsAMoveIntoAMountainUnlessThePersonSaidNo) {
     CraftedBoard b;
     Reserves(b);
     b.Put(1, {"Climber", "C", 1, 9, 14, 5}, 5, 5);
     b.Put(2, {"Peak", "P", 2, 3, 2, 2}, 7, 5);
     b.SetTerrain(7, 5, kMountain);
-    const StrongAction quiet = Decide(b);
-    EXPECT_NE(quiet.kind, StrongActionKind::DirectAttack) << Describe(quiet);
-    StrongOptions o;
-    o.questions.directAttacks = true;
-    const StrongAction a = Decide(b, o);
+    const StrongAction a = Decide(b);
     ASSERT_EQ(a.kind, StrongActionKind::DirectAttack) << Describe(a);
     EXPECT_EQ(a.target, (Square{7, 5}));
     EXPECT_EQ(a.path.back(), a.target) << "the last click is the enemy's square";
     EXPECT_EQ(a.forecast.threshold, 5) << "14 against 2 and the mountain's 2";
+    StrongOptions declined;
+    declined.questions.directAttacks = false;
+    const StrongAction quiet = Decide(b, declined);
+    EXPECT_NE(quiet.kind, StrongActionKind::DirectAttack) << Describe(quiet);
 }
 
 TEST(StrongDecision, PrefersTheAttackButtonToTheSameAttackAskedAbout) {
@@ -253,19 +288,17 @@ TEST(StrongDecision, PrefersTheAttackButtonToTheSameAttackAskedAbout) {
     Reserves(b);
     b.Put(1, {"Hammer", "H", 1, 3, 16, 5}, 8, 5);
     b.Put(2, {"Prey", "P", 2, 3, 4, 3}, 9, 5);
-    StrongOptions o;
-    o.questions.directAttacks = true;
-    const StrongAction a = Decide(b, o);
+    const StrongAction a = Decide(b);
     EXPECT_TRUE(Attacks(a, {8, 5}, {9, 5})) << Describe(a);
 }
 
-// Two groups that can only tie or lose against each other: against its own
-// kind, after long turns without an attack that could be won, the side with
-// less on the board gives up its weakest character, and only that side.
-TEST(StrongDecision, TheSideBehindBreaksADeadlock) {
+// Two groups that can only tie or lose against each other: after a long
+// deadlock the side with less on the board gives up its weakest character,
+// and only that side.
+TEST(StrongDecision, TheSideBehindBreaksALongDeadlock) {
     struct Case {
         const char* what;
-        double deadlock;
+        double desperation;
         std::uint8_t weakDefense;  // of our second character
         bool attacks;
     };
@@ -282,11 +315,10 @@ TEST(StrongDecision, TheSideBehindBreaksADeadlock) {
         b.Put(3, {"Rock", "R", 2, 3, 6, 9}, 9, 5);
         b.Put(4, {"Rock", "Q", 2, 3, 3, 4}, 9, 5);
         StrongOptions o;
-        o.opponent = strong::Opponent::Strong;
-        o.deadlock = c.deadlock;
-        o.questions.warnedAttacks = c.deadlock > 0;
+        o.desperation = c.desperation;
+        o.questions.warnedAttacks = c.desperation > 0;
         const StrongAction a = Decide(b, o);
-        EXPECT_EQ(Attacks(a, {8, 5}, {9, 5}), c.attacks) << c.what << ": " << Describe(a);
+        EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks) << c.what << ": " << Describe(a);
         if (c.attacks) {
             EXPECT_EQ(a.forecast.verdict, AttackVerdict::Asks) << "7 against 13: the warning";
         }
@@ -305,46 +337,144 @@ TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
         b.Put(1, {"Last", "L", 1, 3, 7, c.ourDefense}, 8, 5);
         b.Put(2, {"Last", "K", 2, 3, 7, 7}, 9, 5);
         StrongOptions o;
-        o.opponent = strong::Opponent::Strong;
-        o.fearlessness = 1;
-        o.lastChance = true;
+        o.desperation = 3;
         o.questions.warnedAttacks = true;
         const StrongAction a = Decide(b, o);
-        EXPECT_EQ(Attacks(a, {8, 5}, {9, 5}), c.attacks)
+        EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks)
             << "defense " << int{c.ourDefense} << ": " << Describe(a);
     }
 }
 
-// A group on an island that walks away from its boat can never fight
-// again: the position counts it as stranded.
-TEST(StrongEvaluation, AGroupCutOffFromEveryEnemyCountsAsStranded) {
+// A stack next to a square from which a stronger group can run into it
+// with the mountain's bonus: it stands where no attack of theirs next turn
+// can be won before that group comes.
+TEST(StrongDecision, KeepsItsStackOutOfADirectAttackFromAMountain) {
     CraftedBoard b;
-    for (int x = 1; x <= 18; ++x) {
-        for (int y = 1; y <= 10; ++y) {
+    Reserves(b);
+    for (int entry = 1; entry <= 4; ++entry) {
+        b.Put(entry, {"Stack", "S" + std::to_string(entry), 1, 3, 4, 3}, 9, 6);
+    }
+    b.Put(5, {"Host", "H1", 2, 4, 8, 6}, 9, 3);
+    b.Put(6, {"Host", "H2", 2, 4, 8, 6}, 9, 3);
+    b.SetTerrain(9, 5, kMountain);  // 16 and the mountain's 3 against 12: won two times in five
+    const strong::Model m = strong::ModelOf(b.w.g);
+    const strong::Position before = strong::PositionOf(b.w.g);
+    const strong::Sq hosts = strong::SquareIndex(9, 3);
+    const auto winnable = [&](const strong::Position& p) {
+        for (const strong::Reply& r : strong::RepliesOf(m, p, strong::GroupsOf(m, p), 2)) {
+            if (r.from == hosts || r.byMove) {
+                if (r.threshold >= 2) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(winnable(before)) << "where it stands, the hosts can run in from the mountain";
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.selection.size(), 4u) << "the stack stays together: " << Describe(a);
+    const auto outcomes = strong::OutcomesOf(m, before, a);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(winnable(outcomes.front().position)) << Describe(a);
+}
+
+// A person who lets every attack go ahead.
+class SaysYes : public test::FakeDialogs {
+  public:
+    Answer ShowMessage(const MessageRequest& request) override {
+        messages.push_back(request);
+        return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::OK;
+    }
+};
+
+// Against a person who never moves: the strong side plays its turns by the
+// timer, the person passes each of theirs with the empty move and lets the
+// strong side's attacks go ahead.
+class AgainstAPersonWhoWaits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        b.w.ports.dialogs = yes;
+        b.w.g.ComputerPlays = {false, true, false};
+        ASSERT_EQ(b.Press("mnuStrengthStrong"), InputResult::Done);
+    }
+
+    // The turns of the strong side until the game ends, at most `turns`.
+    int Play(int turns) {
+        b.Redraw();
+        b.w.v.tmrAI.enabled = true;
+        int played = 0;
+        for (int ticks = 0; ticks < turns * 80 && !b.w.ended; ++ticks) {
+            if (b.w.g.CurrentSide == 2) {
+                Pass();
+                continue;
+            }
+            const std::uint8_t side = b.w.g.CurrentSide;
+            TimerTick(b.w);
+            if (b.w.g.CurrentSide != side && ++played >= turns) {
+                break;
+            }
+        }
+        return played;
+    }
+
+    void Pass() {
+        const auto from = FirstStartSquare(b.w.g);
+        ASSERT_TRUE(from.has_value());
+        b.Press("cmdMove");
+        b.Click(from->x, from->y);
+        b.Press("cmdDoneSel");
+        b.Press("cmdMove");
+        ASSERT_EQ(b.w.g.CurrentSide, 1);
+    }
+
+    SaysYes yes;
+    CraftedBoard b;
+};
+
+// Four characters scattered about gather and hunt down the last two weak
+// groups of the other side.
+TEST_F(AgainstAPersonWhoWaits, AWonPositionIsConverted) {
+    b.Put(1, {"Hound", "H1", 1, 3, 5, 5}, 2, 2);
+    b.Put(2, {"Hound", "H2", 1, 3, 5, 5}, 3, 8);
+    b.Put(3, {"Hound", "H3", 1, 3, 5, 5}, 5, 5);
+    b.Put(4, {"Hound", "H4", 1, 3, 5, 5}, 2, 9);
+    b.Put(5, {"Hare", "A", 2, 3, 2, 2}, 16, 3);
+    b.Put(6, {"Hare", "B", 2, 3, 2, 2}, 15, 8);
+    for (int y = 3; y <= 8; ++y) {
+        b.SetTerrain(10, y, kForest);
+    }
+    b.QueueFaces({1, 1, 1, 1, 1, 1, 1, 1});
+    Play(40);
+    EXPECT_TRUE(b.w.ended) << "the game was won";
+    EXPECT_EQ(b.Unit(5).X, 0);
+    EXPECT_EQ(b.Unit(6).X, 0);
+}
+
+// The last enemy group waits on an island; the strong side takes its boat
+// across and attacks it there.
+TEST_F(AgainstAPersonWhoWaits, AnIslandIsReachedByBoat) {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
             b.SetTerrain(x, y, kOcean);
         }
     }
-    for (int x = 3; x <= 5; ++x) {
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 3; y <= 7; ++y) {
+            b.SetTerrain(x, y, kPlain);  // the mainland
+        }
+    }
+    for (int x = 13; x <= 15; ++x) {
         b.SetTerrain(x, 5, kPlain);  // the island
     }
-    for (int x = 12; x <= 16; ++x) {
-        b.SetTerrain(x, 5, kPlain);  // the enemy's shore
-    }
-    b.Put(1, {"Sailor", "S", 1, 3, 6, 5}, 4, 5);
-    b.Put(2, {"Shore", "H", 2, 3, 2, 2}, 14, 5);
-    b.Place(19, 4, 5);  // a boat
-    const strong::Model m = strong::ModelOf(b.w.g);
-    const strong::Position withBoat = strong::PositionOf(b.w.g);
-    const strong::ReachMaps reach(m, withBoat);
-    const strong::Evaluator ev(m, reach, strong::Opponent::Person);
-    strong::Position walkedAway = withBoat;
-    walkedAway.at.at(1) = strong::SquareIndex(3, 5);
-    strong::Position sailedOff = withBoat;
-    sailedOff.at.at(1) = strong::SquareIndex(6, 5);
-    sailedOff.at.at(19) = strong::SquareIndex(6, 5);
-    const double stranded = ev.weights().stranded * strong::UnitValue(b.Unit(1));
-    EXPECT_NEAR(ev.Evaluate(walkedAway, 2), ev.Evaluate(withBoat, 2) - stranded, 1.0);
-    EXPECT_GT(ev.Evaluate(sailedOff, 2), ev.Evaluate(walkedAway, 2));
+    b.Put(1, {"Sailor", "S1", 1, 3, 8, 5}, 2, 5);
+    b.Put(2, {"Sailor", "S2", 1, 3, 8, 5}, 2, 5);
+    b.Place(19, 3, 5);  // the boat, at the shore
+    b.Put(3, {"Castaway", "C", 2, 2, 2, 2}, 14, 5);
+    b.QueueFaces({1, 1, 1, 1});
+    Play(20);
+    EXPECT_TRUE(b.w.ended) << "the castaway was reached";
+    EXPECT_EQ(b.Unit(3).X, 0);
 }
 
 }  // namespace

@@ -268,7 +268,6 @@ TEST_F(StrongTurn, EndsTheTurnWhenTheBoardDoesNotAnswerAsPlanned) {
 TEST_F(StrongTurn, OpeningAGameForgetsWhatTheLastGameTaughtIt) {
     b.w.strong.sideStrength[2] = ComputerStrength::Strong;
     b.w.strong.quietTurns = {0, 45, 45};
-    b.w.strong.turnsWithoutWinnable = {0, 30, 30};
     b.w.strong.positionsMade[1] = {1, 2, 3};
     EmptyFileSystem noGame;
     b.w.ports.files = noGame;
@@ -276,14 +275,15 @@ TEST_F(StrongTurn, OpeningAGameForgetsWhatTheLastGameTaughtIt) {
     OpenGame(b.w);
     const StrongOptions o = StrongOptionsFor(b.w);
     EXPECT_EQ(o.boldness, 0.0) << "a new game starts quiet";
-    EXPECT_FALSE(o.lastChance);
-    EXPECT_FALSE(o.questions.directAttacks);
+    EXPECT_EQ(o.desperation, 0.0);
+    EXPECT_TRUE(o.questions.directAttacks) << "nobody has said No to one yet";
+    EXPECT_FALSE(o.questions.warnedAttacks);
     EXPECT_TRUE(o.seen.empty());
     EXPECT_EQ(b.w.strong.sideStrength[2], ComputerStrength::Strong) << "the strength stays";
 }
 
-// An attack that cannot be won, which against its own kind it makes to
-// break a deadlock: the warning is the person's to answer.
+// An attack that cannot be won, which it makes to break a long deadlock:
+// the warning is the person's to answer.
 TEST_F(StrongTurn, AWarnedAttackGoesOnOrStopsAsThePersonSays) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
         test::CraftedBoard board;
@@ -294,7 +294,7 @@ TEST_F(StrongTurn, AWarnedAttackGoesOnOrStopsAsThePersonSays) {
         board.Put(2, {"Spare", "S", 1, 3, 1, 1}, 8, 5);
         board.Put(3, {"Rock", "R", 2, 3, 6, 9}, 9, 5);
         board.Redraw();
-        board.w.strong.turnsWithoutWinnable[1] = 20;
+        board.w.strong.quietTurns[1] = 30;
         ASSERT_TRUE(StrongOptionsFor(board.w).questions.warnedAttacks);
         StrongAction a;
         a.kind = StrongActionKind::Attack;

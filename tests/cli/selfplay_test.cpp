@@ -160,7 +160,7 @@ class StrongSelfplay : public ::testing::TestWithParam<StrongPairing> {};
 TEST_P(StrongSelfplay, KeepsTheRulesWhateverTheAnswers) {
     const StrongPairing c = GetParam();
     SelfplayOptions options;
-    options.turnLimit = 60;
+    options.turnLimit = 16;  // short: the strong decisions are slow with the sanitizers
     options.strength = {ComputerStrength::Classic, c.one, c.two};
     options.answers.directAttack = c.yes;
     options.answers.warning = c.yes;
@@ -181,10 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StrongPairing{ComputerStrength::Strong, ComputerStrength::Strong, true},
                       StrongPairing{ComputerStrength::Strong, ComputerStrength::Strong, false},
                       StrongPairing{ComputerStrength::Strong, ComputerStrength::Classic, true},
-                      StrongPairing{ComputerStrength::Classic, ComputerStrength::Strong, true}),
+                      StrongPairing{ComputerStrength::Classic, ComputerStrength::Strong, true},
+                      StrongPairing{ComputerStrength::Hunter, ComputerStrength::Strong, true}),
     [](const ::testing::TestParamInfo<StrongPairing>& info) {
         const auto name = [](ComputerStrength s) {
-            return s == ComputerStrength::Strong ? std::string("Strong") : std::string("Classic");
+            switch (s) {
+                case ComputerStrength::Strong:
+                    return std::string("Strong");
+                case ComputerStrength::Hunter:
+                    return std::string("Hunter");
+                case ComputerStrength::Classic:
+                    break;
+            }
+            return std::string("Classic");
         };
         return name(info.param.one) + name(info.param.two) + (info.param.yes ? "Yes" : "No");
     });

@@ -1,0 +1,650 @@
+#include "ai/strong_plans.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "ai/strong_odds.h"
+
+namespace qm::strong {
+namespace {
+
+constexpr int kStack = 4;  // characters a move may gather on one square
+constexpr int kWarningMargin = 2;
+constexpr int kThresholdDivisor = 2;
+constexpr double kNobody = std::numeric_limits<double>::max();
+// What a whole move's slack adds to an attack's worth.
+constexpr double kCloser = 0.1;
+
+}  // namespace
+
+// Part of a group that may set out: its strongest characters, with its
+// boats and carts, or a lone flier or climber at its own costs.
+struct Plans::Part {
+    int characters = 0;
+    int attack = 0;
+    int mobility = 0;
+    double weakest = kNobody;
+    Walker walker;
+    bool alone = false;  // a lone character that may also leave the boat behind
+    Walker own;
+    int ownMobility = 0;
+};
+
+struct Plans::Striker {
+    std::uint64_t id = 0;  // its square and members
+    Sq square = 0;
+    int characters = 0;
+    std::vector<Part> parts;  // parts.at(c - 1): the strongest c characters
+};
+
+// The strongest stack of each size that can gather on one square within so
+// many moves, and what it gives up first.
+struct Plans::Stack {
+    int attack = -1;  // none
+    double weakest = kNobody;
+    // Of the moves counted, what the stack's ways leave unused: a group that
+    // has come closer is nearer its attack even within the same moves.
+    double slack = 0;
+};
+
+struct Plans::Table {
+    std::array<std::array<Stack, kMostMoves + 1>, kStack + 1> at{};
+    Stack& of(int characters, int moves) {
+        return at.at(static_cast<std::size_t>(characters)).at(static_cast<std::size_t>(moves));
+    }
+    const Stack& of(int characters, int moves) const {
+        return at.at(static_cast<std::size_t>(characters)).at(static_cast<std::size_t>(moves));
+    }
+};
+
+// Parts that walk up and run into the target with the same move: cost
+// to the launch square and their mobility; and groups too big to join.
+struct Plans::Lone {
+    int attack = 0;
+    double weakest = 0;
+    std::uint16_t cost = 0;
+    int mobility = 0;
+    std::uint8_t gait = 0;
+    bool here = false;
+    int striker = 0;
+};
+
+struct Plans::Launch {
+    // The stacks worth weighing: each with more attack than every stack
+    // that gathers in fewer moves.
+    struct Best {
+        Stack stack;
+        int moves = 0;
+    };
+    std::vector<Best> frontier;
+    std::vector<Lone> lones;
+    Table stacks;             // kept for the sides others are worked out from
+    bool boatsAsked = false;  // a group without a boat looked for one
+};
+
+// A boat that can carry a group without one: alone on its square, or with
+// a group of the side.
+struct Ferry {
+    Sq square = 0;
+    int characters = 0;  // of the group with it
+    int escort = 0;      // the best mobility among them
+};
+
+struct Plans::Side {
+    std::uint64_t key = 0;
+    std::uint64_t used = 0;
+    // A side that differs from the root's by a group or two is worked out
+    // from the root's stacks without the group that left: `removed`, -1 for
+    // none; `added`: the strikers the root does not have.
+    const Side* base = nullptr;
+    bool sameBoats = true;
+    int removed = -1;
+    std::vector<int> added;
+    // For the root's sides: the stacks without one striker, per launch
+    // square and striker, made when first asked for.
+    std::vector<std::unique_ptr<Table>> without;
+    std::vector<Striker> strikers;
+    std::vector<Ferry> ferries;
+    std::array<std::int16_t, kSquareCount> launchAt{};
+    std::vector<Launch> launches;
+};
+
+namespace {
+
+// A side's groups and the boats it may use: those with its groups and
+// those standing alone.
+std::uint64_t KeyOf(const Groups& gs, std::uint8_t side) {
+    std::uint64_t h = 1469598103934665603ull + side;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        const bool boatAlone = g.characters == 0 && g.boat;
+        if (!boatAlone && (g.side != side || g.characters == 0)) {
+            continue;
+        }
+        h = (h ^ g.square) * 1099511628211ull;
+        for (int k = 0; k < g.memberCount; ++k) {
+            h = (h ^ g.members.at(static_cast<std::size_t>(k))) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+std::vector<Ferry> FerriesOf(const Model& m, const Groups& gs, std::uint8_t side) {
+    std::vector<Ferry> out;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        if (!g.boat || (g.characters > 0 && g.side != side)) {
+            continue;
+        }
+        int escort = 0;
+        for (int k = 0; k < g.memberCount; ++k) {
+            const UnitInfo& unit = m.units.at(g.members.at(static_cast<std::size_t>(k)));
+            if (unit.side != 0) {
+                escort = std::max<int>(escort, unit.mobility);
+            }
+        }
+        out.push_back({g.square, g.characters, escort});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t side) const {
+    const Model& m = m_;
+    std::vector<Striker> out;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        if (g.side != side || g.characters == 0 || g.attack == 0) {
+            continue;
+        }
+        std::vector<std::uint8_t> characters;
+        int transportMobility = 0;
+        for (int k = 0; k < g.memberCount; ++k) {
+            const std::uint8_t u = g.members.at(static_cast<std::size_t>(k));
+            if (m.units.at(u).side != 0) {
+                characters.push_back(u);
+            } else {
+                transportMobility += m.units.at(u).mobility;
+            }
+        }
+        std::stable_sort(characters.begin(), characters.end(), [&](std::uint8_t a, std::uint8_t b) {
+            return m.units.at(a).attack > m.units.at(b).attack;
+        });
+        Striker st;
+        st.square = g.square;
+        st.characters = g.characters;
+        st.id = 1469598103934665603ull ^ g.square;
+        for (int k = 0; k < g.memberCount; ++k) {
+            st.id = (st.id ^ g.members.at(static_cast<std::size_t>(k))) * 1099511628211ull;
+        }
+        Part part;
+        part.walker = WalkerOf(g);
+        part.walker.gait = 0;
+        part.mobility = transportMobility;
+        for (std::size_t c = 0; c < characters.size() && c < kStack; ++c) {
+            const UnitInfo& unit = m.units.at(characters.at(c));
+            ++part.characters;
+            part.attack += unit.attack;
+            part.mobility += unit.mobility;
+            part.weakest = std::min(part.weakest, unit.value);
+            Part p = part;
+            if (c == 0) {
+                p.alone = true;
+                p.own = Walker{unit.gait, false, part.walker.side};
+                p.ownMobility = unit.mobility;
+            }
+            st.parts.push_back(p);
+        }
+        if (g.characters > kStack) {
+            st.parts.clear();  // it cannot be joined; it attacks whole
+            Part whole = part;
+            whole.attack = g.attack;
+            whole.characters = g.characters;
+            whole.weakest = g.weakest;
+            whole.mobility = g.mobility;
+            st.parts.push_back(whole);
+        }
+        out.push_back(std::move(st));
+    }
+    return out;
+}
+
+double AttackGain(const Group& target, bool lastOfThem, double loss, int attack, int defense,
+                  double win) {
+    if (attack <= defense + kWarningMargin) {
+        return 0;
+    }
+    const RollOdds odds = OddsOfThreshold((attack - defense) / kThresholdDivisor);
+    const double worth = target.value + (lastOfThem ? win : 0.0);
+    return std::max(0.0, odds.win * worth - (odds.lose + kCasualtyAfterWin * odds.win) * loss);
+}
+
+Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), travel_(travel), w_(w) {}
+
+Plans::~Plans() = default;
+
+std::unique_ptr<Plans::Side> Plans::MakeSide(const Groups& gs, std::uint8_t side) const {
+    auto fresh = std::make_unique<Side>();
+    fresh->key = KeyOf(gs, side);
+    fresh->strikers = StrikersOf(gs, side);
+    fresh->ferries = FerriesOf(m_, gs, side);
+    fresh->launchAt.fill(-1);
+    return fresh;
+}
+
+void Plans::SetRoot(const Groups& gs) {
+    for (std::uint8_t side = 1; side <= 2; ++side) {
+        roots_.at(side) = MakeSide(gs, side);
+    }
+}
+
+Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
+    const std::uint64_t key = KeyOf(gs, side);
+    const std::unique_ptr<Side>& root = roots_.at(side == 2 ? 2 : 1);
+    if (root && root->key == key) {
+        return *root;
+    }
+    // The one used longest ago makes room, so that a side that stands
+    // still stays while the other's moves come and go.
+    std::size_t slot = 0;
+    for (std::size_t k = 0; k < sides_.size(); ++k) {
+        if (sides_[k] && sides_[k]->key == key) {
+            sides_[k]->used = ++clock_;
+            return *sides_[k];
+        }
+        if (!sides_[k] || (sides_[slot] && sides_[k]->used < sides_[slot]->used)) {
+            slot = k;
+        }
+    }
+    std::unique_ptr<Side> fresh = MakeSide(gs, side);
+    fresh->used = ++clock_;
+    if (root) {
+        // One group moved: it left the root's groups, and one or two came.
+        std::vector<int> removed;
+        for (int i = 0; i < static_cast<int>(root->strikers.size()); ++i) {
+            const std::uint64_t id = root->strikers.at(static_cast<std::size_t>(i)).id;
+            if (std::none_of(fresh->strikers.begin(), fresh->strikers.end(),
+                             [&](const Striker& st) { return st.id == id; })) {
+                removed.push_back(i);
+            }
+        }
+        for (int i = 0; i < static_cast<int>(fresh->strikers.size()); ++i) {
+            const std::uint64_t id = fresh->strikers.at(static_cast<std::size_t>(i)).id;
+            if (std::none_of(root->strikers.begin(), root->strikers.end(),
+                             [&](const Striker& st) { return st.id == id; })) {
+                fresh->added.push_back(i);
+            }
+        }
+        const bool sameBoats =
+            fresh->ferries.size() == root->ferries.size() &&
+            std::equal(fresh->ferries.begin(), fresh->ferries.end(), root->ferries.begin(),
+                       [](const Ferry& a, const Ferry& b) {
+                           return a.square == b.square && a.characters == b.characters &&
+                                  a.escort == b.escort;
+                       });
+        if (removed.size() <= 1 && fresh->added.size() <= 2) {
+            fresh->sameBoats = sameBoats;
+            fresh->base = root.get();
+            fresh->removed = removed.empty() ? -1 : removed.front();
+        } else {
+            fresh->added.clear();
+        }
+    }
+    sides_[slot] = std::move(fresh);
+    return *sides_[slot];
+}
+
+// Adds one striker's parts to the stacks that can gather on `l`, each part
+// or none, and its lone attacks.
+void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Table& stacks,
+                       std::vector<Lone>& lones, bool& boatsAsked) const {
+    const int horizon = Horizon();
+    const Striker& st = s.strikers.at(static_cast<std::size_t>(index));
+    ++work_;
+    Table next = stacks;
+    const bool here = st.square == l;
+    for (std::size_t c = here ? st.parts.size() - 1 : 0; c < st.parts.size(); ++c) {
+        const Part& part = st.parts.at(c);
+        int moves = 0;
+        std::uint16_t cost = 0;
+        double slack = 0;
+        bool own = false;  // the lone character at its own costs, without the boat
+        bool byBoat = false;
+        if (!here) {
+            moves = kNoMoves;
+            if (MayStand(m_, part.walker, terrain)) {
+                cost = travel_.Cost(part.walker, st.square, l);
+                moves = travel_.Moves(part.walker, part.mobility, st.square, l);
+            }
+            if (part.alone && MayStand(m_, part.own, terrain)) {
+                const int alone = travel_.Moves(part.own, part.ownMobility, st.square, l);
+                if (alone < moves) {
+                    moves = alone;
+                    cost = travel_.Cost(part.own, st.square, l);
+                    own = true;
+                }
+            }
+            const int mobility = own ? part.ownMobility : part.mobility;
+            if (moves <= horizon && mobility > 0) {
+                slack = moves - static_cast<double>(cost) / mobility;
+            }
+            if (moves > horizon && !part.walker.boat) {
+                boatsAsked = true;
+                const Way way = ByBoat(s, st.square, part, l, terrain);
+                if (way.moves < moves) {
+                    moves = way.moves;
+                    slack = way.slack;
+                    byBoat = true;
+                }
+            }
+        }
+        if (moves > horizon) {
+            continue;
+        }
+        // Leaving characters behind leaves them alone, within reach of
+        // whoever was kept off by the whole group.
+        if (part.characters < st.characters) {
+            slack -= w_.split;
+        }
+        if (part.characters <= kStack) {
+            for (int have = kStack - part.characters; have >= 0; --have) {
+                for (int n = horizon - moves; n >= 0; --n) {
+                    const Stack& from = stacks.of(have, n);
+                    if (from.attack < 0) {
+                        continue;
+                    }
+                    Stack& to = next.of(have + part.characters, n + moves);
+                    const int attack = from.attack + part.attack;
+                    if (attack > to.attack ||
+                        (attack == to.attack && from.slack + slack > to.slack)) {
+                        to.attack = attack;
+                        to.weakest = std::min(from.weakest, part.weakest);
+                        to.slack = from.slack + slack;
+                    }
+                }
+            }
+        }
+        if (part.characters > kStack || (!here && !byBoat)) {
+            lones.push_back({part.attack, part.weakest, cost,
+                             own ? part.ownMobility : part.mobility,
+                             own ? part.own.gait : part.walker.gait, here, index});
+        }
+    }
+    stacks = next;
+}
+
+// The stacks of every striker but `left` on `l`, kept by the root's side.
+const Plans::Table& Plans::Without(const Side& root, const Position& p, Sq l, int left) const {
+    Side& r = const_cast<Side&>(root);
+    const std::size_t key =
+        static_cast<std::size_t>(l) * (kRosterSize + 1) + static_cast<std::size_t>(left);
+    if (r.without.size() <= key) {
+        r.without.resize(static_cast<std::size_t>(kSquareCount) * (kRosterSize + 1));
+    }
+    std::unique_ptr<Table>& t = r.without.at(key);
+    if (!t) {
+        t = std::make_unique<Table>();
+        t->of(0, 0).attack = 0;
+        std::vector<Lone> ignored;
+        bool boatsAsked = false;
+        for (int i = 0; i < static_cast<int>(root.strikers.size()); ++i) {
+            if (i != left) {
+                AddStriker(root, i, l, p.terrain.at(l), *t, ignored, boatsAsked);
+            }
+        }
+    }
+    return *t;
+}
+
+const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
+    std::int16_t& k = s.launchAt.at(l);
+    if (k >= 0) {
+        return s.launches.at(static_cast<std::size_t>(k));
+    }
+    k = static_cast<std::int16_t>(s.launches.size());
+    Launch& ln = s.launches.emplace_back();
+    const std::uint8_t terrain = p.terrain.at(l);
+    const Launch* whole = nullptr;
+    if (s.base != nullptr) {
+        whole = &LaunchOf(const_cast<Side&>(*s.base), p, l);
+        // The root's groups went by boats that stand elsewhere now.
+        if (whole->boatsAsked && !s.sameBoats) {
+            whole = nullptr;
+        }
+    }
+    if (whole != nullptr) {
+        Side& base = const_cast<Side&>(*s.base);
+        ln.stacks = s.removed < 0 ? whole->stacks : Without(base, p, l, s.removed);
+        for (const Lone& lone : whole->lones) {
+            if (lone.striker != s.removed) {
+                ln.lones.push_back(lone);
+            }
+        }
+        for (int i : s.added) {
+            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatsAsked);
+        }
+    } else {
+        ln.stacks.of(0, 0).attack = 0;
+        for (int i = 0; i < static_cast<int>(s.strikers.size()); ++i) {
+            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatsAsked);
+        }
+    }
+    const int horizon = Horizon();
+    int most = 0;
+    for (int n = 0; n <= horizon; ++n) {
+        const Stack* best = nullptr;
+        for (int c = 1; c <= kStack; ++c) {
+            const Stack& st = ln.stacks.of(c, n);
+            if (st.attack > most && (best == nullptr || st.attack > best->attack)) {
+                best = &st;
+            }
+        }
+        if (best != nullptr) {
+            most = best->attack;
+            ln.frontier.push_back({*best, n});
+        }
+    }
+    return ln;
+}
+
+// A group cut off by water goes by boat: it walks to a boat that stands
+// alone; or a character brings one from a group of its side, if the stack
+// has room for him; or it joins that group, if there is room; or that group
+// walks off and leaves the boat behind for it. Then they sail.
+Plans::Way Plans::ByBoat(const Side& s, Sq from, const Part& part, Sq l,
+                         std::uint8_t terrain) const {
+    Walker walk = part.walker;
+    Walker sail = walk;
+    sail.boat = true;
+    Way best;
+    if (!MayStand(m_, sail, terrain)) {
+        return best;
+    }
+    const auto leg = [&](const Walker& w, int mobility, Sq a, Sq b) {
+        Way way;
+        if (a == b) {
+            way.moves = 0;
+            return way;
+        }
+        const std::uint16_t cost = travel_.Cost(w, a, b);
+        if (cost != kNoWay && mobility > 0) {
+            way.moves = (cost + mobility - 1) / mobility;
+            way.slack = way.moves - static_cast<double>(cost) / mobility;
+        }
+        return way;
+    };
+    const auto take = [&](Way a, Way b, int extra) {
+        if (a.moves < kNoMoves && b.moves < kNoMoves) {
+            const Way way{a.moves + b.moves + extra, a.slack + b.slack};
+            if (way.moves < best.moves || (way.moves == best.moves && way.slack > best.slack)) {
+                best = way;
+            }
+        }
+    };
+    for (const Ferry& f : s.ferries) {
+        if (f.square == from) {
+            continue;
+        }
+        const Way walkTo = leg(walk, part.mobility, from, f.square);
+        const Way sailFrom = leg(sail, part.mobility, f.square, l);
+        if (f.characters == 0 || part.characters + f.characters <= kStack) {
+            take(walkTo, sailFrom, 0);  // picked up, or joined
+        } else {
+            take(walkTo, sailFrom, 1);  // left behind for it
+        }
+        if (f.characters > 0 && part.characters < kStack) {
+            take(leg(sail, f.escort, f.square, from), leg(sail, part.mobility + f.escort, from, l),
+                 0);
+        }
+    }
+    return best;
+}
+
+int Plans::Horizon() const {
+    return std::clamp(w_.horizon, 0, kMostMoves);
+}
+
+double Plans::Value(const Position& p, const Groups& gs, std::uint8_t side,
+                    std::uint8_t toMove) const {
+    return Targets(p, gs, side, toMove, nullptr);
+}
+
+std::vector<Plans::Best> Plans::Explain(const Position& p, const Groups& gs, std::uint8_t side,
+                                        std::uint8_t toMove) const {
+    std::vector<Best> out;
+    Targets(p, gs, side, toMove, &out);
+    return out;
+}
+
+double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
+                      std::vector<Best>* explain) const {
+    Side& s = SideOf(gs, side);
+    if (s.strikers.empty()) {
+        return 0;
+    }
+    const int horizon = Horizon();
+    std::array<double, kMostMoves + 1> discount{};
+    discount.at(0) = toMove == side ? 1.0 : w_.answered;
+    for (int n = 1; n <= horizon; ++n) {
+        discount.at(static_cast<std::size_t>(n)) =
+            discount.at(static_cast<std::size_t>(n - 1)) * (side == m_.me ? w_.wait : w_.theirWait);
+    }
+    double top = 0;
+    double all = 0;
+    for (int j = 0; j < gs.count; ++j) {
+        const Group& target = gs.list.at(static_cast<std::size_t>(j));
+        if (target.side == side || target.side == 0 || target.characters == 0) {
+            continue;
+        }
+        const std::uint8_t terrain = p.terrain.at(target.square);
+        const TerrainEffect* e = m_.Effect(terrain);
+        if (e == nullptr || !e->known) {
+            continue;
+        }
+        const bool last = gs.characters.at(target.side) <= target.characters;
+        // A burnable building burns rather than its defenders dying.
+        const bool byButton = e->attackable && !e->burns;
+        const bool byMove = e->directAttackable && !e->water && !(e->burns && terrain != kAbbey) &&
+                            (side != m_.me || w_.ourMovesIn);
+        const int buttonDefense = target.defense + e->defenseBonus;
+        const int moveDefense = target.defense + e->directDefenseBonus;
+        // A building that burns shelters them no more after one attack that
+        // asks nothing; then they are attacked on what is left.
+        const TerrainEffect* burned = e->burns ? m_.Effect(e->burnsTo) : nullptr;
+        const int burnedDefense = burned != nullptr ? target.defense + burned->defenseBonus : 0;
+        double best = 0;
+        Best why;
+        Sq l = 0;
+        bool viaMove = false;
+        int attackNow = 0;
+        int defenseNow = 0;
+        // A side that must break a deadlock is drawn to any attack it can make.
+        const double charge = side == m_.me ? w_.charge * target.value : 0.0;
+        const auto consider = [&](double gain, int moves, double slack) {
+            gain = std::max(gain, charge);
+            if (gain <= 0 || moves < 0 || moves > horizon) {
+                return;
+            }
+            const double v =
+                gain * discount.at(static_cast<std::size_t>(moves)) * (1 + kCloser * slack);
+            if (v > best) {
+                best = v;
+                why = {target.square, l, viaMove, moves, attackNow, defenseNow, best};
+            }
+        };
+        const Neighbours& n = NeighboursOf(target.square);
+        for (int k = 0; k < n.count; ++k) {
+            l = n.squares.at(static_cast<std::size_t>(k));
+            const Group* there = gs.At(l);
+            if (there != nullptr && there->characters > 0 && there->side != side) {
+                continue;
+            }
+            const bool ownThere = there != nullptr && there->characters > 0;
+            const Launch& ln = LaunchOf(s, p, l);
+            const TerrainEffect* from = m_.Effect(p.terrain.at(l));
+            const int down = from != nullptr ? from->attackDown : 0;
+            for (const Launch::Best& b : ln.frontier) {
+                {
+                    const Stack& st = b.stack;
+                    const int moves = b.moves;
+                    if (byButton) {
+                        viaMove = false;
+                        attackNow = st.attack;
+                        defenseNow = buttonDefense;
+                        consider(
+                            AttackGain(target, last, st.weakest, st.attack, buttonDefense, w_.win),
+                            moves, st.slack);
+                    }
+                    if (byMove) {
+                        viaMove = true;
+                        attackNow = st.attack + down;
+                        defenseNow = moveDefense;
+                        consider(AttackGain(target, last, st.weakest, st.attack + down, moveDefense,
+                                            w_.win),
+                                 moves, st.slack);
+                    }
+                    if (burned != nullptr && st.attack > buttonDefense + kWarningMargin) {
+                        viaMove = false;
+                        attackNow = st.attack;
+                        defenseNow = burnedDefense;
+                        consider(
+                            AttackGain(target, last, st.weakest, st.attack, burnedDefense, w_.win),
+                            moves + 1, st.slack);
+                    }
+                }
+            }
+            for (const Lone& lone : ln.lones) {
+                if (lone.here && byButton) {
+                    viaMove = false;
+                    attackNow = lone.attack;
+                    defenseNow = buttonDefense;
+                    consider(
+                        AttackGain(target, last, lone.weakest, lone.attack, buttonDefense, w_.win),
+                        0, 0);
+                }
+                if (!byMove || ownThere || lone.here || lone.mobility <= 0) {
+                    continue;
+                }
+                // Walking up and running in with the same move.
+                const int cost = lone.cost + m_.gaits.at(lone.gait).at(terrain);
+                viaMove = true;
+                attackNow = lone.attack + down;
+                defenseNow = moveDefense;
+                const int moves = (cost + lone.mobility - 1) / lone.mobility;
+                consider(
+                    AttackGain(target, last, lone.weakest, lone.attack + down, moveDefense, w_.win),
+                    moves - 1, moves - static_cast<double>(cost) / lone.mobility);
+            }
+        }
+        top = std::max(top, best);
+        all += best;
+        if (explain != nullptr && best > 0) {
+            explain->push_back(why);
+        }
+    }
+    return top + w_.others * (all - top);
+}
+
+}  // namespace qm::strong

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ai/strong_model.h"
+#include "ai/strong_travel.h"
+
+namespace qm::strong {
+
+struct PlanWeights {
+    double win = 1000;  // a side with no unit left has lost
+    // An attack that can only be made after so many moves is worth this
+    // much less for every one of them: the other side may foil it meanwhile.
+    double wait = 0.85;
+    // The other side's attacks that are moves away count for less still:
+    // there is time to answer them.
+    double theirWait = 0.6;
+    // And this much less while the other side moves first.
+    double answered = 0.8;
+    // A side attacks once a turn: targets beyond its best count for so much.
+    double others = 0.3;
+    int horizon = 10;  // moves beyond which an attack counts for nothing
+    // A stack gathered from part of a group leaves the rest alone: its
+    // attack counts for as much less as this many more moves would make it.
+    double split = 3.0;
+    // Whether our side may run moves into the other side's squares: not
+    // once the person at the screen has said No to one.
+    bool ourMovesIn = true;
+    // 0..: the share of a target's worth that any attack on it, won or not,
+    // is worth to our side; only for a side that must break a deadlock.
+    double charge = 0;
+};
+
+// What an attack on `target` with `attack` units against `defense` is
+// expected to bring the attacker, `loss` being the character it gives up
+// when it loses or rolls the 3 after a win; 0 for an attack that cannot be
+// won, which the warning asks about.
+double AttackGain(const Group& target, bool lastOfThem, double loss, int attack, int defense,
+                  double win);
+
+// What the attacks a side can make are worth to it: for every group of the
+// other side, the best attack on it, at once or once a stack of up to four
+// characters has gathered next to it, from any square next to it, with
+// the Attack button or by a move that runs into it (from a mountain, with
+// the mountain's bonus). Gathering and moving cost one move each, one move
+// a turn, and the attack is worth the less the more of them it needs.
+class Plans {
+  public:
+    Plans(const Model& m, const Travel& travel, PlanWeights w = {});
+    ~Plans();
+    Plans(const Plans&) = delete;
+    Plans& operator=(const Plans&) = delete;
+
+    double Value(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove) const;
+
+    // The groups of the position the decision starts from: the others are
+    // worked out from them, since they differ from them by a group or two.
+    void SetRoot(const Groups& gs);
+
+    // The best attack found on each group of the other side, for reports.
+    struct Best {
+        Sq target = 0;
+        Sq from = 0;
+        bool byMove = false;
+        int moves = 0;
+        int attack = 0;
+        int defense = 0;
+        double value = 0;
+    };
+    std::vector<Best> Explain(const Position& p, const Groups& gs, std::uint8_t side,
+                              std::uint8_t toMove) const;
+
+    const PlanWeights& weights() const { return w_; }
+    // Work done so far, in groups weighed on a square: the search stops
+    // looking closer when it has done enough.
+    long work() const { return work_; }
+
+  private:
+  public:
+    static constexpr int kMostMoves = 12;
+
+  private:
+    struct Part;     // of a group that may set out
+    struct Striker;  // a group and its parts
+    struct Stack;
+    struct Table;  // the stacks by size and moves
+    struct Lone;   // a part that runs in alone
+    struct Launch;
+    struct Side;  // one side's groups as they stand, and the stacks they can gather
+
+    // The last few sides met are kept: the other side stands still while
+    // our moves are weighed, and so do our groups while theirs are.
+    Side& SideOf(const Groups& gs, std::uint8_t side) const;
+    const Launch& LaunchOf(Side& s, const Position& p, Sq l) const;
+    void AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Table& stacks,
+                    std::vector<Lone>& lones, bool& boatsAsked) const;
+    const Table& Without(const Side& root, const Position& p, Sq l, int left) const;
+    std::unique_ptr<Side> MakeSide(const Groups& gs, std::uint8_t side) const;
+    struct Way {
+        int moves = 1000;
+        double slack = 0;  // of the moves, what the ways leave unused
+    };
+    Way ByBoat(const Side& s, Sq from, const Part& part, Sq l, std::uint8_t terrain) const;
+    std::vector<Striker> StrikersOf(const Groups& gs, std::uint8_t side) const;
+    int Horizon() const;
+    double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
+                   std::vector<Best>* explain) const;
+
+    const Model& m_;
+    const Travel& travel_;
+    PlanWeights w_;
+    mutable std::array<std::unique_ptr<Side>, 4> sides_;
+    std::array<std::unique_ptr<Side>, 3> roots_;
+    mutable std::uint64_t clock_ = 0;
+    mutable long work_ = 0;
+};
+
+}  // namespace qm::strong
