@@ -11,8 +11,15 @@ std::string Entry(const GameState& g, int u) {
     return "entry " + std::to_string(u) + " (" + unit.Name + ")";
 }
 
+// Appended piece by piece: GCC 12 takes "(" + std::to_string(x) for an
+// overlapping copy (-Wrestrict) where there is none.
 std::string At(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string text(1, '(');
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    text += ')';
+    return text;
 }
 
 std::optional<std::string> Positions(const GameSnapshot& before, const GameState& g) {

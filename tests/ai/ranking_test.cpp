@@ -26,6 +26,16 @@ TEST(SortDescending, EqualKeysComeOutInTheRulesOrder) {
         {{1, 2}, "ab", {2, 1}, "ba"},
         {{2, 1}, "ab", {2, 1}, "ab"},
         {{-3, 0, -3}, "abc", {0, -3, -3}, "bac"},
+        // From five keys on, where the pivot sits, whether it is read once and
+        // when the scan stops all show in the order of equal keys.
+        {{4, 4, 4, 4, 4}, "abcde", {4, 4, 4, 4, 4}, "acbed"},
+        {{4, 4, 4, 4, 4, 4}, "abcdef", {4, 4, 4, 4, 4, 4}, "acbdfe"},
+        {{4, 4, 4, 4, 4, 4, 4, 4}, "abcdefgh", {4, 4, 4, 4, 4, 4, 4, 4}, "cdabghef"},
+        {{0, 1, 0, 1, 2}, "abcde", {2, 1, 1, 0, 0}, "edbac"},
+        {{0, 0, 1, 0, 1}, "abcde", {1, 1, 0, 0, 0}, "ecabd"},
+        {{1, 0, 2, 0, 2, 2}, "abcdef", {2, 2, 2, 1, 0, 0}, "fceabd"},
+        {{0, 0, 1, 2, 1, 1, 0}, "abcdefg", {2, 1, 1, 1, 0, 0, 0}, "dfceabg"},
+        {{0, 0, 0, 2, 0, 0, 1, 1}, "abcdefgh", {2, 1, 1, 0, 0, 0, 0, 0}, "dhgacbef"},
     };
     for (const SortCase& c : cases) {
         std::vector<std::int16_t> keys = c.keys;

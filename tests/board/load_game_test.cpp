@@ -250,6 +250,32 @@ TEST_F(LoadGameTest, ARetryKeepsTheScenarioAlreadyChosen) {
     EXPECT_EQ(w.v.caption, "Dawn Of Spears Quillmark - old.qmk (Hazel vs. Rook)");
 }
 
+// The first attempt had built its caption before it failed; the retry
+// builds the caption anew, also where no scenario title replaces it.
+TEST_F(LoadGameTest, ARetriedLoadBuildsItsCaptionOnce) {
+    struct Case {
+        const char* code;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"ZZ", "Quillmark Quillmark - g.qmk (Hazel vs. Rook)"},
+        {"AL", "Ashen Lantern Quillmark - g.qmk (Hazel vs. Rook)"},
+    };
+    for (const Case& c : cases) {
+        MendingDialogs dialogs;
+        w.ports.dialogs = dialogs;
+        auto lines = FullGameLines(c.code, {{15, 7, 0}, {16, 7, 7}});
+        const std::string good = JoinCrLf(lines);
+        lines.at(10) = " x ";
+        Put("g.qmk", JoinCrLf(lines));
+        dialogs.mend = [&] { Put("g.qmk", good); };
+        dialogs.answers = {Answer::Retry};
+        ASSERT_EQ(Open("g.qmk"), InputResult::Done) << c.code;
+        EXPECT_EQ(dialogs.messages.size(), 1u) << c.code;
+        EXPECT_EQ(w.v.caption, c.caption);
+    }
+}
+
 TEST_F(LoadGameTest, RetryingAFileThatStaysBrokenAsksAgain) {
     Put("bad.qmk", "AL\r\n");
     fb.dialogs.answers = {Answer::Retry, Answer::Retry, Answer::Cancel};

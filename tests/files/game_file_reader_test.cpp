@@ -22,13 +22,21 @@ std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t 
     return lines;
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) {
+        out += text;
+    }
+    return out;
+}
+
 const std::vector<std::string> kFull = FullGameLines("AL", {{15, 7, 7}, {16, 7, 4}});
 
 struct FaultCase {
     const char* name;
     std::string bytes;
     LoadFault fault;
-    const char* mentions;  // a part of the description
+    std::string mentions;  // a part of the description
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -91,7 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TerrainCodeNine", JoinCrLf(WithLine(kFull, 58, " 9 ")),
                   LoadFault::UnknownTerrain, "code 9"},
         FaultCase{"TerrainCode255", JoinCrLf(WithLine(kFull, 61, " 255 ")),
-                  LoadFault::UnknownTerrain, "code 255"}),
+                  LoadFault::UnknownTerrain, "code 255"},
+        // An item is quoted whole up to 24 characters, cut after 24 from 25 on,
+        // counted in characters of the code page and shown in UTF-8.
+        FaultCase{"WordOf24Characters", JoinCrLf(WithLine(kFull, 9, std::string(24, 'w'))),
+                  LoadFault::NotANumber, "\"" + std::string(24, 'w') + "\" is not a number"},
+        FaultCase{"WordOf25Characters", JoinCrLf(WithLine(kFull, 9, std::string(25, 'w'))),
+                  LoadFault::NotANumber, "\"" + std::string(24, 'w') + "...\" is not a number"},
+        FaultCase{"AccentsOf25Characters", JoinCrLf(WithLine(kFull, 9, std::string(25, '\xE9'))),
+                  LoadFault::NotANumber, "\"" + Repeated("\u00E9", 24) + "...\" is not"},
+        FaultCase{"DigitsOf24", JoinCrLf(WithLine(kFull, 5, std::string(24, '9'))),
+                  LoadFault::OutOfRange, "Line 5: " + std::string(24, '9') + " is more than 255"},
+        FaultCase{"DigitsOf25", JoinCrLf(WithLine(kFull, 5, std::string(25, '9'))),
+                  LoadFault::OutOfRange,
+                  "Line 5: " + std::string(24, '9') + "... is more than 255"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameFileReader, ReadsAFullGame) {

@@ -21,6 +21,30 @@ TEST(Windows1252, DecodesTheCodePageCharacters) {
     }
 }
 
+// The code page's own table for 0x80..0x9F, written out apart from the
+// program's: a round trip alone cannot see two of its entries swapped.
+TEST(Windows1252, TheBytesFrom80To9FAreTheCodePagesCharacters) {
+    const char32_t expected[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192,
+        0x201E, 0x2026, 0x2020, 0x2021,  // 80: euro ... double dagger
+        0x02C6, 0x2030, 0x0160, 0x2039,
+        0x0152, 0x008D, 0x017D, 0x008F,  // 88: circumflex ... Z caron
+        0x0090, 0x2018, 0x2019, 0x201C,
+        0x201D, 0x2022, 0x2013, 0x2014,  // 90: curly quotes, dashes
+        0x02DC, 0x2122, 0x0161, 0x203A,
+        0x0153, 0x009D, 0x017E, 0x0178,  // 98: tilde ... Y diaeresis
+    };
+    for (int k = 0; k < 32; ++k) {
+        const auto byte = static_cast<char>(0x80 + k);
+        const std::string utf8 = Windows1252ToUtf8(std::string(1, byte));
+        std::size_t pos = 0;
+        EXPECT_EQ(NextUtf8Char(utf8, pos), expected[k]) << "byte 0x" << std::hex << 0x80 + k;
+        EXPECT_EQ(pos, utf8.size());
+        EXPECT_EQ(Windows1252ByteOf(expected[k]), static_cast<unsigned char>(byte))
+            << "byte 0x" << std::hex << 0x80 + k;
+    }
+}
+
 TEST(Windows1252, EveryByteSurvivesARoundTrip) {
     std::string all;
     for (int b = 0; b < 256; ++b) {

@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "x",
                                "x"},
                       TextCase{"line_breaks_dropped", "An\r\nn\tx", "Annx"},
+                      TextCase{"delete_and_escape_dropped",
+                               "A\x7F"
+                               "B\x1B[2J",
+                               "AB[2J"},
+                      TextCase{"c1_controls_dropped",
+                               "A\xC2\x85"
+                               "B\xC2\x9B"
+                               "C",
+                               "ABC"},
                       TextCase{"malformed_dropped",
                                "A\xC3"
                                "B\xFF"

@@ -82,14 +82,14 @@ class EndSignals : public ::testing::Test {
     // reads into one event.)
     void WaitForTheLoad() {
         pollfd ready{watch, POLLIN, 0};
-        ASSERT_EQ(::poll(&ready, 1, 120000), 1) << "the program never read its game";
+        ASSERT_EQ(::poll(&ready, 1, 40000), 1) << "the program never read its game";
         alignas(inotify_event) char buffer[4096];
         ASSERT_GT(::read(watch, buffer, sizeof buffer), 0);
     }
 
     void SignalAndWait(int signal) {
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-        ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not end";
+        ASSERT_TRUE(program.waitForFinished(40000)) << "the program did not end";
         EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "it ends by the signal";
         EXPECT_EQ(program.exitCode(), signal);
     }
@@ -100,20 +100,20 @@ class EndSignals : public ::testing::Test {
     int watch = -1;
 };
 
-TEST_F(EndSignals, TheOpenGameIsSavedAndTheProgramEnds) {
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(::strsignal(signal));
-        WriteBytes(game, Crlf({"GH", Player("Ann"), Player("Bob"), " 1 "}));
-        Start();
-        WaitForTheLoad();
-        SignalAndWait(signal);
-        const std::string saved = ReadBytes(game);
-        EXPECT_EQ(LineCount(saved), 58) << "the full game, with its one special square";
-        EXPECT_EQ(saved.substr(0, 4), "GH\r\n");
-        ::close(watch);
-        watch = -1;
-    }
+class EachEndSignal : public EndSignals, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EachEndSignal, SavesTheOpenGameAndEndsTheProgram) {
+    WriteBytes(game, Crlf({"GH", Player("Ann"), Player("Bob"), " 1 "}));
+    Start();
+    WaitForTheLoad();
+    SignalAndWait(GetParam());
+    const std::string saved = ReadBytes(game);
+    EXPECT_EQ(LineCount(saved), 58) << "the full game, with its one special square";
+    EXPECT_EQ(saved.substr(0, 4), "GH\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EachEndSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 // The old form of the scenario line makes the load ask a question first; a
 // half-loaded game is no game to save.
