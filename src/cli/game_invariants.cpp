@@ -11,15 +11,8 @@ std::string Entry(const GameState& g, int u) {
     return "entry " + std::to_string(u) + " (" + unit.Name + ")";
 }
 
-// Appended piece by piece: GCC 12 takes "(" + std::to_string(x) for an
-// overlapping copy (-Wrestrict) where there is none.
 std::string At(int x, int y) {
-    std::string text(1, '(');
-    text += std::to_string(x);
-    text += ", ";
-    text += std::to_string(y);
-    text += ')';
-    return text;
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
 std::optional<std::string> Positions(const GameSnapshot& before, const GameState& g) {

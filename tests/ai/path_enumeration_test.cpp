@@ -256,9 +256,9 @@ TEST(EnumerateShortestPaths, CornerToCornerFindsAPathDeepInTheList) {
     f.price[2][1] = kCanNotEnter;
     const Paths walked = PassingFromWalk(1, 1, 18, 10, 26, f, true);
     ASSERT_EQ(walked.size(), 1u);
-    StepKinds expected{kVerticalStep};
-    expected.insert(expected.end(), 17, kHorizontalStep);
-    expected.insert(expected.end(), 8, kVerticalStep);
+    StepKinds expected(26, kHorizontalStep);
+    expected.front() = kVerticalStep;
+    std::fill(expected.end() - 8, expected.end(), kVerticalStep);
     EXPECT_EQ(walked.front(), expected);
     EXPECT_TRUE(PassingFromWalk(1, 1, 18, 10, 25, f, true).empty()) << "one unit short";
 }

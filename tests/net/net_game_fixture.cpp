@@ -61,6 +61,8 @@ InputResult Perform(FakeBoard& fb, const cli::ScriptAction& a) {
                 TimerTick(fb.w);
             }
             break;
+        case Kind::Extra:
+            break;  // the network's own lines are the fixture's business
     }
     return InputResult::Done;
 }
