@@ -4,6 +4,7 @@
 
 #include "ai/move_choice.h"
 #include "board/board_input.h"
+#include "computer_turn_fixture.h"
 #include "files/empty_file_system.h"
 #include "position_builder.h"
 #include "support/fake_ports.h"
@@ -11,25 +12,7 @@
 namespace qm {
 namespace {
 
-// Side 1 computer-played, with one regroup of three squares east to make:
-// from (5, 5) onto the boat at (8, 5).
-class ComputerTurn : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test::PositionBuilder b(w.g, 1);
-        b.Unit(1, 5, 5, 3, 1, 1);
-        b.Unit(2, 16, 9, 1, 1, 1);
-        b.Boat(8, 5);
-        DrawBoard(w.v, w.g);
-        w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
-        w.g.ComputerPlays = {false, true, false};
-        ASSERT_EQ(PressControl(w, "mnuStrengthClassic"), InputResult::Done);
-        w.v.tmrAI.enabled = true;
-    }
-
-    test::FakeBoard f;
-    BoardWindow& w = f.w;
-};
+using ComputerTurn = test::ComputerTurnTest;
 
 struct AfterTick {
     int step, pathIndex, curX, curY;

@@ -4,31 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/position_builder.h"
-#include "board/board_input.h"
-#include "support/fake_ports.h"
+#include <functional>
+
+#include "ai/computer_turn_fixture.h"
 
 namespace qm {
 namespace {
 
-// Side 1 is computer-played and regroups from (5, 5) three squares east
-// onto the boat at (8, 5); side 2 is the person's.
-class PersonDuringComputerTurn : public ::testing::Test {
+class PersonDuringComputerTurn : public test::ComputerTurnTest {
   protected:
-    void SetUp() override {
-        test::PositionBuilder b(w.g, 1);
-        b.Unit(1, 5, 5, 3, 1, 1);
-        b.Unit(2, 16, 9, 1, 1, 1);
-        b.Unit(2, 6, 6, 1, 1, 1);
-        b.Boat(8, 5);
-        DrawBoard(w.v, w.g);
-        w.g.PlayerName = {"", "Brightpaw", "Darkpaw"};
-        w.g.ComputerPlays = {false, true, false};
-        // The classic opponent's regroup onto the boat.
-        ASSERT_EQ(PressControl(w, "mnuStrengthClassic"), InputResult::Done);
-        w.v.tmrAI.enabled = true;
-    }
-
     // Ticks until the turn has passed; `between` runs before every tick.
     void PlayComputerTurn(const std::function<void(int)>& between) {
         for (int tick = 0; tick < 40 && w.g.CurrentSide == 1 && !w.ended; ++tick) {
@@ -37,9 +21,6 @@ class PersonDuringComputerTurn : public ::testing::Test {
         }
         ASSERT_EQ(w.g.CurrentSide, 2) << "the computer's turn did not end";
     }
-
-    test::FakeBoard f;
-    BoardWindow& w = f.w;
 };
 
 struct PersonTry {
@@ -55,7 +36,7 @@ const PersonTry kPlayTries[] = {
     {"tick box 2", [](BoardWindow& w) { return SetCheckBox(w, 2, true); }},
     {"click the computer's square", [](BoardWindow& w) { return ClickSquareInput(w, 5, 5); }},
     {"click the next square", [](BoardWindow& w) { return ClickSquareInput(w, 6, 5); }},
-    {"click the person's square", [](BoardWindow& w) { return ClickSquareInput(w, 6, 6); }},
+    {"click the person's square", [](BoardWindow& w) { return ClickSquareInput(w, 16, 9); }},
 };
 
 TEST_F(PersonDuringComputerTurn, PlayInputsAreRefusedAndTheMoveGoesOnAsPlanned) {
@@ -77,7 +58,7 @@ TEST_F(PersonDuringComputerTurn, PlayInputsAreRefusedAndTheMoveGoesOnAsPlanned) 
 
     // The turn is the person's now: the same inputs play again.
     EXPECT_EQ(PressControl(w, "cmdMove"), InputResult::Done);
-    EXPECT_EQ(ClickSquareInput(w, 6, 6), InputResult::Done);
+    EXPECT_EQ(ClickSquareInput(w, 16, 9), InputResult::Done);
     EXPECT_TRUE(w.v.cmdDoneSel.visible);
     EXPECT_EQ(SetCheckBox(w, 1, false), InputResult::Done);
 }
