@@ -415,12 +415,13 @@ void NetHost::SendView() {
     if (joined_ == nullptr) {
         return;
     }
-    ViewUpdate update = DiffView(sent_ ? &*sent_ : nullptr, w_.v, w_.g.CurrentSide);
+    ShownBoard now{w_.v, MirrorOf(w_)};
+    ViewUpdate update = DiffView(sent_ ? &*sent_ : nullptr, now);
     if (Empty(update)) {
         return;
     }
     Send(*joined_, update);
-    sent_ = SentView{w_.v, w_.g.CurrentSide};
+    sent_ = std::move(now);
 }
 
 void NetHost::AfterEvent() {

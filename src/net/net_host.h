@@ -135,7 +135,7 @@ class NetHost {
     std::deque<JoinerMessage> inputs_;
     bool drainScheduled_ = false;
     bool runningRemote_ = false;
-    std::optional<SentView> sent_;
+    std::optional<ShownBoard> sent_;
     std::uint8_t lastSide_ = 0;
     bool savePending_ = false;
     // A question the joining player is answering.

@@ -152,7 +152,7 @@ bool NetJoin::HandleLine(const std::string& line) {
             return false;  // a rejoin starts from the whole view
         }
         haveView_ = true;
-        ApplyView(*update, view_, currentSide_);
+        ApplyView(*update, shown_);
         watcher_.ViewChanged();
         return true;
     }

@@ -76,11 +76,13 @@ class NetJoin : private ConnectionEvents {
     JoinEnd end() const { return end_; }
     const Reject& reject() const { return reject_; }
     const std::string& overText() const { return overText_; }
-    const BoardView& view() const { return view_; }
+    const BoardView& view() const { return shown_.view; }
+    const GameMirror& game() const { return shown_.game; }
+    const ShownBoard& shown() const { return shown_; }
     std::uint8_t side() const { return side_; }
-    std::uint8_t currentSide() const { return currentSide_; }
+    std::uint8_t currentSide() const { return shown_.game.facts.currentSide; }
     std::uint8_t scenario() const { return scenario_; }
-    bool MyTurn() const { return state_ == JoinState::Joined && currentSide_ == side_; }
+    bool MyTurn() const { return state_ == JoinState::Joined && currentSide() == side_; }
     bool Answering() const { return answering_; }
     // Said to a person: why the game stopped, or that the line is down.
     std::string StateText() const;
@@ -117,8 +119,8 @@ class NetJoin : private ConnectionEvents {
     JoinEnd end_ = JoinEnd::None;
     Reject reject_;
     std::string overText_;
-    BoardView view_;
-    std::uint8_t side_ = 0, currentSide_ = 0, scenario_ = 0;
+    ShownBoard shown_;
+    std::uint8_t side_ = 0, scenario_ = 0;
     int seq_ = 0;
     int attempt_ = 0;           // counts connections, so that old timers know they are old
     bool attemptOpen_ = false;  // a connection is being made and has not failed yet

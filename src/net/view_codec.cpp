@@ -45,6 +45,8 @@ std::vector<Entry> BuildTable() {
         {"lblSummary", &V::lblSummary},
         {"lblTerrainDescription", &V::lblTerrainDescription},
         {"shpHighlight", &V::shpHighlight},
+        {"shpSideMarks", &V::shpSideMarks},
+        {"lblSideKey", &V::lblSideKey},
         {"tmrAI", &V::tmrAI},
         {"File", &V::File},
         {"New", &V::New},
@@ -190,43 +192,62 @@ Control* ControlNamed(BoardView& v, const std::string& name) {
     return it == index.end() ? nullptr : &it->second->Of(v);
 }
 
-ViewUpdate DiffView(const SentView* seen, const BoardView& now, std::uint8_t currentSide) {
+ViewUpdate DiffView(const ShownBoard* seen, const ShownBoard& now) {
     ViewUpdate u;
     u.full = seen == nullptr;
-    if (u.full || seen->view.caption != now.caption) {
-        u.caption = now.caption;
+    const BoardView& v = now.view;
+    if (u.full || seen->view.caption != v.caption) {
+        u.caption = v.caption;
     }
     for (int x = 1; x <= kBoardColumns; ++x) {
         for (int y = 1; y <= kBoardRows; ++y) {
-            if (u.full || !Same(seen->view.cell(x, y), now.cell(x, y))) {
-                u.cells.push_back({x, y, now.cell(x, y)});
+            if (u.full || !Same(seen->view.cell(x, y), v.cell(x, y))) {
+                u.cells.push_back({x, y, v.cell(x, y)});
             }
         }
     }
     for (const Entry& entry : Table()) {
-        const Control& c = entry.Of(now);
+        const Control& c = entry.Of(v);
         if (u.full || !Same(entry.Of(seen->view), c)) {
             u.controls.emplace_back(entry.name, c);
         }
     }
-    if (u.full || seen->view.defaultButton != now.defaultButton) {
-        u.defaultButton = now.defaultButton;
+    if (u.full || seen->view.chkItemsEntry != v.chkItemsEntry) {
+        u.boxEntries = v.chkItemsEntry;
     }
-    if (u.full || seen->view.focus != now.focus) {
-        u.focus = now.focus;
+    if (u.full || seen->view.defaultButton != v.defaultButton) {
+        u.defaultButton = v.defaultButton;
     }
-    if (u.full || seen->currentSide != currentSide) {
-        u.currentSide = currentSide;
+    if (u.full || seen->view.focus != v.focus) {
+        u.focus = v.focus;
+    }
+    if (u.full || seen->view.focusRequests != v.focusRequests) {
+        u.focusRequests = v.focusRequests;
+    }
+    const GameMirror& g = now.game;
+    if (u.full || !(seen->game.facts == g.facts)) {
+        u.facts = g.facts;
+    }
+    for (int entry = 1; entry <= kRosterSize; ++entry) {
+        const auto at = static_cast<std::size_t>(entry);
+        if (u.full || !(seen->game.units.at(at) == g.units.at(at))) {
+            u.units.emplace_back(entry, g.units.at(at));
+        }
+    }
+    if (u.full || !(seen->game.terrain == g.terrain)) {
+        u.terrain = g.terrain;
     }
     return u;
 }
 
 bool Empty(const ViewUpdate& u) {
-    return !u.caption && u.cells.empty() && u.controls.empty() && !u.defaultButton && !u.focus &&
-           !u.currentSide;
+    return !u.caption && u.cells.empty() && u.controls.empty() && !u.boxEntries &&
+           !u.defaultButton && !u.focus && !u.focusRequests && !u.facts && u.units.empty() &&
+           !u.terrain;
 }
 
-void ApplyView(const ViewUpdate& update, BoardView& v, std::uint8_t& currentSide) {
+void ApplyView(const ViewUpdate& update, ShownBoard& shown) {
+    BoardView& v = shown.view;
     if (update.caption) {
         v.caption = *update.caption;
     }
@@ -238,14 +259,27 @@ void ApplyView(const ViewUpdate& update, BoardView& v, std::uint8_t& currentSide
             *c = control;
         }
     }
+    if (update.boxEntries) {
+        v.chkItemsEntry = *update.boxEntries;
+    }
     if (update.defaultButton) {
         v.defaultButton = *update.defaultButton;
     }
     if (update.focus) {
         v.focus = *update.focus;
     }
-    if (update.currentSide) {
-        currentSide = *update.currentSide;
+    if (update.focusRequests) {
+        v.focusRequests = *update.focusRequests;
+    }
+    GameMirror& g = shown.game;
+    if (update.facts) {
+        g.facts = *update.facts;
+    }
+    for (const auto& [entry, unit] : update.units) {
+        g.units.at(static_cast<std::size_t>(entry)) = unit;
+    }
+    if (update.terrain) {
+        g.terrain = *update.terrain;
     }
 }
 
@@ -269,14 +303,30 @@ json ViewToJson(const ViewUpdate& update) {
         }
         j["controls"] = std::move(controls);
     }
+    if (update.boxEntries) {
+        j["boxEntries"] = *update.boxEntries;
+    }
     if (update.defaultButton) {
         j["defaultButton"] = *update.defaultButton;
     }
     if (update.focus) {
         j["focus"] = *update.focus;
     }
-    if (update.currentSide) {
-        j["side"] = *update.currentSide;
+    if (update.focusRequests) {
+        j["focusRequests"] = *update.focusRequests;
+    }
+    if (update.facts) {
+        j["game"] = FactsToJson(*update.facts);
+    }
+    if (!update.units.empty()) {
+        json units = json::array();
+        for (const auto& [entry, unit] : update.units) {
+            units.push_back(UnitToJson(entry, unit));
+        }
+        j["units"] = std::move(units);
+    }
+    if (update.terrain) {
+        j["terrain"] = TerrainToJson(*update.terrain);
     }
     return j;
 }
@@ -313,22 +363,64 @@ std::optional<ViewUpdate> ViewFromJson(const json& j) {
             u.controls.emplace_back(name, std::move(*control));
         }
     }
+    if (o.Has("boxEntries")) {
+        const json& entries = o.Array("boxEntries");
+        if (entries.size() != static_cast<std::size_t>(kItemBoxes + 1)) {
+            return std::nullopt;
+        }
+        std::array<std::uint8_t, kItemBoxes + 1> boxes{};
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const auto entry = IntOf(entries[k], 0, kRosterSize);
+            if (!entry) {
+                return std::nullopt;
+            }
+            boxes[k] = static_cast<std::uint8_t>(*entry);
+        }
+        u.boxEntries = boxes;
+    }
     if (o.Has("defaultButton")) {
         u.defaultButton = o.Text("defaultButton", kMaxNameText);
     }
     if (o.Has("focus")) {
         u.focus = o.Text("focus", kMaxNameText);
     }
-    if (o.Has("side")) {
-        u.currentSide = static_cast<std::uint8_t>(o.Int("side", 1, 2));
+    if (o.Has("focusRequests")) {
+        u.focusRequests = static_cast<int>(o.Int("focusRequests", 0, 0x7fffffff));
+    }
+    if (o.Has("game")) {
+        u.facts = FactsFromJson(o.Object("game"));
+        if (!u.facts) {
+            return std::nullopt;
+        }
+    }
+    if (o.Has("units")) {
+        const json& units = o.Array("units");
+        if (units.size() > static_cast<std::size_t>(kRosterSize)) {
+            return std::nullopt;
+        }
+        for (const json& unit : units) {
+            auto entry = UnitFromJson(unit);
+            if (!entry) {
+                return std::nullopt;
+            }
+            u.units.push_back(std::move(*entry));
+        }
+    }
+    if (o.Has("terrain")) {
+        u.terrain = TerrainFromJson(o.Array("terrain"));
+        if (!u.terrain) {
+            return std::nullopt;
+        }
     }
     if (!o.Complete()) {
         return std::nullopt;
     }
     // A whole view names every part; the joining side starts from nothing.
-    if (u.full &&
-        (!u.caption || u.cells.size() != kBoardColumns * kBoardRows ||
-         u.controls.size() != Table().size() || !u.defaultButton || !u.focus || !u.currentSide)) {
+    const bool whole = u.caption && u.cells.size() == kBoardColumns * kBoardRows &&
+                       u.controls.size() == Table().size() && u.boxEntries && u.defaultButton &&
+                       u.focus && u.focusRequests && u.facts &&
+                       u.units.size() == static_cast<std::size_t>(kRosterSize) && u.terrain;
+    if (u.full && !whole) {
         return std::nullopt;
     }
     return u;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/board_view.h"
+#include "net/game_mirror.h"
 
 namespace qm::net {
 
@@ -20,32 +22,37 @@ struct CellChange {
     Cell cell;
 };
 
-// What changed in the board window's view since the last update: only the
-// parts named here change. `full` says every part is named.
+// What a board window shows: its view, and what its front end reads of the
+// game beside it.
+struct ShownBoard {
+    BoardView view;
+    GameMirror game;
+};
+
+// What changed in what the board window shows since the last update: only
+// the parts named here change. `full` says every part is named.
 struct ViewUpdate {
     bool full = false;
     std::optional<std::string> caption;
     std::vector<CellChange> cells;
     std::vector<std::pair<std::string, Control>> controls;  // by control name
+    std::optional<std::array<std::uint8_t, kItemBoxes + 1>> boxEntries;
     std::optional<std::string> defaultButton;
     std::optional<std::string> focus;
-    std::optional<std::uint8_t> currentSide;  // the side to move
-};
-
-// What the joining side last saw, to tell the changes from.
-struct SentView {
-    BoardView view;
-    std::uint8_t currentSide = 0;
+    std::optional<int> focusRequests;
+    std::optional<GameFacts> facts;
+    std::vector<std::pair<int, UnitRecord>> units;  // changed roster entries
+    std::optional<TerrainMap> terrain;
 };
 
 // The update that brings `seen` up to `now`; nothing seen yet gives the
-// whole view.
-ViewUpdate DiffView(const SentView* seen, const BoardView& now, std::uint8_t currentSide);
+// whole of it.
+ViewUpdate DiffView(const ShownBoard* seen, const ShownBoard& now);
 // Whether the update changes nothing.
 bool Empty(const ViewUpdate& update);
 // Applies an update; the controls it names are known ones (the decoder sees
 // to that).
-void ApplyView(const ViewUpdate& update, BoardView& v, std::uint8_t& currentSide);
+void ApplyView(const ViewUpdate& update, ShownBoard& shown);
 
 nlohmann::json ViewToJson(const ViewUpdate& update);
 // Strict: known control names only, every field of its type and range.

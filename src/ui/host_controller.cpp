@@ -25,6 +25,8 @@ std::string SideName(const BoardWindow& w, std::uint8_t side) {
 
 HostController::HostController(BoardWindow& w, GameForm& form)
     : w_(w), form_(form), host_(w, network_, *this) {
+    // A machine with several networks may keep the game to one of them.
+    listenAddress = FromQ(qEnvironmentVariable("QUILLMARK_LISTEN_ADDRESS", "*"));
     tellFailure = [this](const std::string& reason) {
         QMessageBox::warning(&form_, "Host This Game",
                              "This game cannot be hosted: " + ToQ(reason) + ".");

@@ -31,8 +31,9 @@ class HostController : public GameHosting, private net::HostWatcher {
     net::NetHost& host() { return host_; }
     HostingWindow* hostingWindow() const { return window_.get(); }
 
-    // Every address of the machine, unless a test keeps to the loopback.
-    std::string listenAddress = "*";
+    // Every address of the machine ("*"), or the one that the environment's
+    // QUILLMARK_LISTEN_ADDRESS names; a test keeps to the loopback.
+    std::string listenAddress;
     // How the host chooses; a test answers for the dialog.
     std::function<std::optional<HostChoice>()> askChoice;
     // Says why hosting could not start.

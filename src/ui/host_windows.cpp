@@ -1,6 +1,8 @@
 #include "ui/host_windows.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -17,6 +19,7 @@ namespace qm::ui {
 namespace {
 
 constexpr int kLowestPort = 1024;  // below it only the system may listen
+constexpr int kDialogWidth = 420;  // pixels: the explanations read in a few lines
 
 QLabel* Text(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -36,6 +39,7 @@ HostDialog::HostDialog(QWidget* parent, const std::array<std::string, 3>& names,
                        std::uint8_t suggested)
     : QDialog(parent) {
     setWindowTitle("Host This Game");
+    setMinimumWidth(kDialogWidth);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         Text("Another player joins this game from their own machine and plays one "
@@ -77,6 +81,7 @@ HostingWindow::HostingWindow(QWidget* parent, const std::string& addresses, int 
                              const std::string& code, const std::string& sideName)
     : QDialog(parent) {
     setWindowTitle("Hosting This Game");
+    setMinimumWidth(kDialogWidth);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text("The other player plays " + ToQ(sideName) +
                                ". In their launcher they press Join Game... and type:",
@@ -109,6 +114,10 @@ HostingWindow::HostingWindow(QWidget* parent, const std::string& addresses, int 
     state_->setFont(bold);
     layout->addWidget(state_);
     auto* buttons = new QDialogButtonBox(this);
+    QPushButton* copy = buttons->addButton("Copy the &Join Code", QDialogButtonBox::ActionRole);
+    copy->setToolTip("For a message to the other player.");
+    connect(copy, &QPushButton::clicked, this,
+            [code = ToQ(code)] { QGuiApplication::clipboard()->setText(code); });
     stop_ = buttons->addButton("&Stop Hosting", QDialogButtonBox::ActionRole);
     stop_->setToolTip("You play the other side yourself; nobody can join any more.");
     computer_ = buttons->addButton("Let the &Computer Play It", QDialogButtonBox::ActionRole);

@@ -12,9 +12,15 @@
 #include "ui/host_windows.h"
 
 namespace qm::ui {
+namespace {
+
+constexpr int kDialogWidth = 380;  // pixels: room for an address and its explanation
+
+}  // namespace
 
 JoinDialog::JoinDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Join Game");
+    setMinimumWidth(kDialogWidth);
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
         "Type what the host's window shows: the address of the host's machine, the port and "

@@ -13,29 +13,6 @@
 
 namespace qm::ui {
 
-bool JoinSession::NoGameFiles::ReadFile(const std::string&, std::size_t, std::string&,
-                                        std::string& reason) {
-    reason = kNone;
-    return false;
-}
-
-std::unique_ptr<WritableFile> JoinSession::NoGameFiles::CreateTemporary(const std::string&,
-                                                                        std::string&,
-                                                                        std::string& reason) {
-    reason = kNone;
-    return nullptr;
-}
-
-bool JoinSession::NoGameFiles::Rename(const std::string&, const std::string&, std::string& reason) {
-    reason = kNone;
-    return false;
-}
-
-bool JoinSession::NoGameFiles::SyncFolderOf(const std::string&, std::string& reason) {
-    reason = kNone;
-    return false;
-}
-
 JoinSession::JoinSession(Hooks hooks)
     : hooks_(std::move(hooks)),
       dialogs_([this] { return static_cast<QWidget*>(form_.get()); },
@@ -100,6 +77,7 @@ InputResult JoinSession::Leave() {
 
 void JoinSession::Render() {
     const std::string notice = join_.state() == net::JoinState::Lost ? join_.StateText() : "";
+    net::ShowMirror(join_.game(), w_);
     w_.v = net::JoinedView(join_.view(), join_.MyTurn(), notice);
     w_.v.caption += " (joined)";
     form_->Render();
@@ -123,9 +101,6 @@ Answer JoinSession::Ask(const MessageRequest& request) {
 
 void JoinSession::StateChanged() {
     switch (join_.state()) {
-        case net::JoinState::Joined:
-            w_.g.ScenarioId = join_.scenario();  // for this machine's help pages
-            break;
         case net::JoinState::Lost:
             if (shown_) {
                 Render();
@@ -137,6 +112,7 @@ void JoinSession::StateChanged() {
             break;
         case net::JoinState::Idle:
         case net::JoinState::Connecting:
+        case net::JoinState::Joined:
             break;
     }
 }

@@ -8,7 +8,7 @@
 #include "board_state/board_window.h"
 #include "core/ports/queued_random.h"
 #include "core/ports/quiet_ports.h"
-#include "files/file_system.h"
+#include "files/empty_file_system.h"
 #include "net/net_join.h"
 #include "platform/process_runner.h"
 #include "platform/qt_dialogs.h"
@@ -47,23 +47,6 @@ class JoinSession : private net::JoinWatcher {
     BoardWindow& board() { return w_; }
 
   private:
-    // Game files are the host's business: this board has none.
-    class NoGameFiles : public FileSystem {
-      public:
-        bool ReadFile(const std::string&, std::size_t, std::string&, std::string& reason) override;
-        std::string ReplaceBlocker(const std::string&) override { return kNone; }
-        std::string RealPath(const std::string& path) override { return path; }
-        bool IsLink(const std::string&) override { return false; }
-        std::unique_ptr<WritableFile> CreateTemporary(const std::string&, std::string&,
-                                                      std::string& reason) override;
-        bool Rename(const std::string&, const std::string&, std::string& reason) override;
-        void Remove(const std::string&) override {}
-        bool SyncFolderOf(const std::string&, std::string& reason) override;
-
-      private:
-        static constexpr const char* kNone = "A joined game has no game file on this machine.";
-    };
-
     void ViewChanged() override;
     Answer Ask(const MessageRequest& request) override;
     void StateChanged() override;
@@ -80,7 +63,7 @@ class JoinSession : private net::JoinWatcher {
     platform::QtDialogs dialogs_;
     QtHelpViewer help_;
     QtDesktop desktop_;
-    NoGameFiles files_;
+    EmptyFileSystem files_;  // game files are the host's business
     BoardWindow w_;
     std::unique_ptr<GameForm> form_;
     platform::QtNetwork network_;

@@ -125,8 +125,8 @@ TEST_F(NetFaults, StrangersAreTurnedAwayWithoutTouchingTheGame) {
         EXPECT_TRUE(host.Hosting());
     }
     EXPECT_EQ(ReadBytes(dir.File(game)), original);
-    const net::SentView seen{before, w.g.CurrentSide};
-    EXPECT_TRUE(net::Empty(net::DiffView(&seen, w.v, w.g.CurrentSide)));
+    const net::ShownBoard seen{before, net::MirrorOf(w)};
+    EXPECT_TRUE(net::Empty(net::DiffView(&seen, {w.v, net::MirrorOf(w)})));
     EXPECT_EQ(std::count(hostSide.log.begin(), hostSide.log.end(), "dropped"), 0);
     JoinHost();
     EXPECT_EQ(join.state(), net::JoinState::Joined) << "the real player still gets in";

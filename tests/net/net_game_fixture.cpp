@@ -132,13 +132,11 @@ net::InputOutcome NetPlayers::Play(const Step& step) {
 }
 
 bool NetPlayers::SameView() const {
-    const net::SentView seen{join.view(), join.currentSide()};
-    return net::Empty(net::DiffView(&seen, w.v, w.g.CurrentSide));
+    return net::Empty(net::DiffView(&join.shown(), {w.v, net::MirrorOf(w)}));
 }
 
 void NetPlayers::ExpectSameView() {
-    const net::SentView seen{join.view(), join.currentSide()};
-    const net::ViewUpdate differences = net::DiffView(&seen, w.v, w.g.CurrentSide);
+    const net::ViewUpdate differences = net::DiffView(&join.shown(), {w.v, net::MirrorOf(w)});
     std::string names;
     for (const auto& [name, control] : differences.controls) {
         names += name + " ";
@@ -146,7 +144,9 @@ void NetPlayers::ExpectSameView() {
     EXPECT_TRUE(differences.cells.empty()) << differences.cells.size() << " cells differ";
     EXPECT_EQ(names, "");
     EXPECT_FALSE(differences.caption);
-    EXPECT_FALSE(differences.currentSide);
+    EXPECT_FALSE(differences.facts);
+    EXPECT_TRUE(differences.units.empty());
+    EXPECT_FALSE(differences.terrain);
 }
 
 }  // namespace qm::test

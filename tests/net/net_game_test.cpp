@@ -94,7 +94,7 @@ TEST_F(NetGame, TheEndOfTheGameReachesBothPlayers) {
 }
 
 TEST_F(NetGame, InputForTheOtherSideIsRefused) {
-    const BoardView before = w.v;
+    const net::ShownBoard before{w.v, net::MirrorOf(w)};
     const std::string status = w.v.status();
     const std::vector<std::string> attempts = {
         "click 13 10",
@@ -111,8 +111,8 @@ TEST_F(NetGame, InputForTheOtherSideIsRefused) {
     }
     EXPECT_EQ(w.v.status(), status);
     EXPECT_FALSE(w.g.MoveMode || w.g.AttackMode || w.g.DetailsMode);
-    const net::SentView seen{before, 1};
-    EXPECT_TRUE(net::Empty(net::DiffView(&seen, w.v, w.g.CurrentSide))) << "the board is as it was";
+    EXPECT_TRUE(net::Empty(net::DiffView(&before, {w.v, net::MirrorOf(w)})))
+        << "the board is as it was";
     // Hazel's own move goes on as if nothing had been tried.
     RunAll({kUntilLastTurn.begin(), kUntilLastTurn.begin() + 8});
     EXPECT_EQ(w.g.CurrentSide, 2);

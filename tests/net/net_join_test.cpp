@@ -44,7 +44,9 @@ class NetJoinTest : public ::testing::Test {
         net.Settle();
         ASSERT_NE(rawHost.heard.received.find("\"code\":\"K7QM-4TXZ\""), std::string::npos);
         rawHost.Send(net::Welcome{net::kProtocolVersion, "test", 2, 7});
-        rawHost.Send(net::DiffView(nullptr, BoardView(), 1));
+        net::ShownBoard fresh;
+        fresh.game.facts.currentSide = 1;
+        rawHost.Send(net::DiffView(nullptr, fresh));
         net.Settle();
         ASSERT_EQ(join.state(), net::JoinState::Joined);
     }
@@ -55,20 +57,26 @@ TEST_F(NetJoinTest, ShowsWhatTheHostShows) {
     EXPECT_EQ(join.side(), 2);
     EXPECT_EQ(join.scenario(), 7);
     EXPECT_FALSE(join.MyTurn());
-    BoardView later;
-    later.cell(18, 10).text = "KOR  ";
-    later.cmdMove.caption = "Done &Moving";
-    later.lblStatus.caption = "It is Rook's turn.";
-    const net::SentView seen{BoardView(), 1};
-    const net::ViewUpdate change = net::DiffView(&seen, later, 2);
+    net::ShownBoard seen;
+    seen.game.facts.currentSide = 1;
+    net::ShownBoard later = seen;
+    later.view.cell(18, 10).text = "KOR  ";
+    later.view.cmdMove.caption = "Done &Moving";
+    later.view.lblStatus.caption = "It is Rook's turn.";
+    later.game.facts.currentSide = 2;
+    later.game.units[2].X = 18;
+    const net::ViewUpdate change = net::DiffView(&seen, later);
     EXPECT_EQ(change.cells.size(), 1u) << "only what changed travels";
     EXPECT_EQ(change.controls.size(), 2u);
+    EXPECT_EQ(change.units.size(), 1u);
+    EXPECT_FALSE(change.terrain);
     rawHost.Send(change);
     net.Settle();
     EXPECT_EQ(join.view().cell(18, 10).text, "KOR  ");
     EXPECT_EQ(join.view().cmdMove.caption, "Done &Moving");
     EXPECT_EQ(join.view().status(), "It is Rook's turn.");
     EXPECT_TRUE(join.MyTurn());
+    EXPECT_EQ(join.game().units[2].X, 18);
 }
 
 // A hostile or broken host ends the connection; the joining program goes

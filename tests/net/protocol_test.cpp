@@ -44,7 +44,11 @@ TEST(Protocol, HostMessagesReadBackAsWritten) {
     change.cells.push_back({3, 4, Cell{{1, 2, 3}, {4, 5, 6}, "ALD  "}});
     change.controls.emplace_back("cmdMove",
                                  Control{"Done &Moving", false, true, 0, false, 1, 2, 3, 4, 13});
-    change.currentSide = 2;
+    change.facts = net::GameFacts{};
+    change.facts->currentSide = 2;
+    change.facts->playerName = {"", "Hazel", "Rook"};
+    change.units.emplace_back(5, UnitRecord{"Glimp", "G  ", 2, 17, 10, 3, 4, 5, 811, -1});
+    change.boxEntries = std::array<std::uint8_t, kItemBoxes + 1>{0, 3, 5};
     const HostMessage messages[] = {
         Welcome{1, "0.1.0", 2, 7},
         Reject{RejectReason::Tries, 1, "0.1.0"},
