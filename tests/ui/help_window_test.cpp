@@ -123,7 +123,7 @@ TEST(HelpWindowLinks, LinksBetweenPagesOpenInTheWindow) {
     HelpWindow window(Collection());
     window.ShowPage("");
     const QStringList wanted = {"GettingStarted.htm", "Terrain Info.htm", "details.htm",
-                                "Troubleshooting.htm"};
+                                "Network Play.htm", "Troubleshooting.htm"};
     for (int link = 0; link < wanted.size(); ++link) {
         window.ShowPage("");
         for (int tab = 0; tab <= link; ++tab) {
