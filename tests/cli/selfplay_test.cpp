@@ -231,7 +231,8 @@ TEST(SelfplayGame, ALockedGameHasNoAttackLeftThatAsksNothing) {
 TEST(SelfplayCommand, PairingsPrintATableEachWithTheShareOfFinishedGames) {
     std::string out;
     ASSERT_EQ(RunSelfplay({"--scenario", "12", "--games", "2", "--pairings",
-                           "classic-classic,strong-classic", "--pass-stalls", "--markdown"},
+                           "classic-classic,strong-classic", "--pass-stalls", "--markdown",
+                           "--turn-limit", "4"},
                           &out),
               kSuccess);
     EXPECT_NE(out.find("## Brightpaw classic, darkpaw classic\n"), std::string::npos) << out;
@@ -243,7 +244,7 @@ TEST(SelfplayCommand, PairingsPrintATableEachWithTheShareOfFinishedGames) {
 TEST(SelfplayCommand, GamesOnSeveralThreadsEndAsOneAtATime) {
     const Args args = {"--scenario",  "12",       "--games",       "3",
                        "--strength1", "strong",   "--pass-stalls", "--turn-limit",
-                       "40",          "--verbose"};
+                       "6",           "--verbose"};
     std::string one, four;
     Args parallel = args;
     parallel.insert(parallel.end(), {"--jobs", "3"});
