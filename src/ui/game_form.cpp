@@ -164,13 +164,15 @@ void GameForm::BuildBoard() {
             cells_.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(y)) = cell;
         }
     }
-    shpSideMarks_ = new SideMarksWidget(canvas_);
     board_ = new BoardCursor(canvas_);
     board_->setAccessibleName("Board");
     board_->onClick = [this](int x, int y) {
         Deliver([this, x, y] { return inputs_.clickSquare(w_, x, y); });
     };
     board_->onMove = [this](int x, int y) { AnnounceSquare(Cell(x, y)); };
+    // Over the cursor: a square chosen from the keyboard has the cursor on
+    // it, and its corners must still show.
+    shpSideMarks_ = new SideMarksWidget(canvas_);
     shpHighlight_ = new HighlightWidget(canvas_);
 }
 
@@ -346,7 +348,7 @@ void GameForm::RenderControls() {
         button->setText(ToQ(control->caption));
     }
     for (const auto& [name, button] : buttons_) {
-        button->setDefault(name == v.defaultButton);
+        button->setDefault(name == DefaultButton());
     }
     Place(lblDetailMore_, v.lblDetailMore);
     ShowText(lblDetailMore_, v.lblDetailMore.caption);
@@ -491,11 +493,19 @@ void GameForm::keyPressEvent(QKeyEvent* event) {
         focused->click();
         return;
     }
-    if (!w_.v.defaultButton.empty()) {
-        Press(std::string(w_.v.defaultButton));  // the press may change it
+    if (const std::string_view button = DefaultButton(); !button.empty()) {
+        Press(std::string(button));  // the press may change it
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// Done Selecting, while it is shown, is the button Enter presses: the
+// casualty choice names no default of its own, and the one an earlier move
+// named would leave Enter to the game's history.
+std::string_view GameForm::DefaultButton() const {
+    return w_.v.cmdDoneSel.visible ? std::string_view("cmdDoneSel")
+                                   : std::string_view(w_.v.defaultButton);
 }
 
 CellWidget* GameForm::Cell(int x, int y) const {

@@ -84,6 +84,7 @@ class GameForm : public QMainWindow {
   private:
     void LayOut();
     bool WaitsForSquare() const;
+    std::string_view DefaultButton() const;
     // Puts a control where the model has it; inFrame: inside its frame.
     void Place(QWidget* widget, const Control& c, bool inFrame = false) const;
     void BuildBoard();

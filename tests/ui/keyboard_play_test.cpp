@@ -116,6 +116,33 @@ TEST_F(KeyboardPlay, AWholeAttackWithItsCasualty) {
     EXPECT_EQ(b.Text(5, 5), "H    ");
 }
 
+// Enter confirms the casualty as it confirms a move's items, also in a
+// window where no move came first to name a default button.
+TEST_F(KeyboardPlay, EnterConfirmsTheCasualtyChoice) {
+    b.KeepBothSidesAlive();
+    b.Put(1, {"Hare", "H", 1, 3, 8, 4}, 5, 5);
+    b.Put(2, {"Stoat", "ST", 2, 3, 4, 2}, 6, 5);
+    b.QueueFaces({5});  // the attack is lost
+    Open();
+    Activate();
+    Keys keys(*form);
+
+    keys.Alt(Qt::Key_A, [&] { return b.w.g.AttackMode; });
+    keys.CursorTo(5, 5);
+    keys.Press(Qt::Key_Return);
+    keys.Press(Qt::Key_Right);
+    keys.Press(Qt::Key_Return);  // the roll's message is answered OK
+    ASSERT_EQ(b.Status(), "Select the character which died in the attack.");
+    ASSERT_EQ(Focus(), Box(1));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(form->Widget("cmdDoneSel"))->isDefault())
+        << "the button Enter presses wears the heavy frame";
+    keys.Press(Qt::Key_Space);
+    keys.Press(Qt::Key_Return);
+    EXPECT_EQ(b.Unit(1).X, 0) << "the hare was named and died";
+    EXPECT_EQ(b.w.g.CurrentSide, 2);
+    EXPECT_FALSE(form->Widget("cmdDoneSel")->isVisible());
+}
+
 TEST_F(KeyboardPlay, DetailsModeLooksAtTheSquareUnderTheCursor) {
     b.KeepBothSidesAlive();
     b.Put(1, {"Hare", "H", 1, 3, 4, 4}, 17, 9);
@@ -188,6 +215,31 @@ TEST_F(KeyboardPlay, TheCursorIsDrawnOnlyWhileTheBoardHasTheFocus) {
               0);
     form->Widget("cmdMove")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(CountNear(Grab(), square, orange), 0);
+}
+
+// Chosen from the keyboard, the start of a move has the cursor on it: its
+// magenta corners must show as plainly as without the cursor, and the
+// cursor's dashes between them.
+TEST_F(KeyboardPlay, TheChosenSquaresCornersShowThroughTheCursor) {
+    b.KeepBothSidesAlive();
+    b.Put(1, {"Hare", "H", 1, 3, 4, 4}, 5, 5);
+    Open();
+    Activate();
+    Keys keys(*form);
+    keys.Alt(Qt::Key_M, [&] { return b.w.g.MoveMode; });
+    keys.CursorTo(5, 5);
+    keys.Press(Qt::Key_Return);
+    keys.Press(Qt::Key_Return);  // Done Selecting: the board has the keyboard again
+    ASSERT_EQ(Focus(), form->Board());
+    const QColor magenta(255, 0, 255);
+    const QColor orange(255, 140, 0);
+    const QRect square = TwipRect(CellLeft(5), CellTop(5), kCellWidth, kCellHeight);
+    const QImage withCursor = Grab();
+    form->Widget("cmdMove")->setFocus(Qt::TabFocusReason);
+    const QImage without = Grab();
+    EXPECT_GE(CountNear(withCursor, square, magenta, 40), CountNear(without, square, magenta, 40));
+    EXPECT_GT(CountNear(without, square, magenta, 40), 20);
+    EXPECT_GT(CountNear(withCursor, square, orange, 40), 20);
 }
 
 }  // namespace
