@@ -82,14 +82,20 @@ struct Search {
     qm::Square dest;
 };
 
-// From (1, 1) to (1 + dx, 1 + dy); `lastOnly` leaves only the last path open,
-// otherwise the first path passes.
-Search MakeSearch(int dx, int dy, bool lastOnly) {
+// The boards searched, from (1, 1) to (1 + dx, 1 + dy).
+enum Board {
+    kFirstPasses = 0,       // plain and empty: the first path passes
+    kOnlyLastOpen = 1,      // water but for the last path: most fail at their first step
+    kAllFailAtTheLast = 2,  // plain, one unit short: every path fails at its last step
+};
+
+Search MakeSearch(int dx, int dy, Board board) {
     Search s;
-    s.g = lastOnly ? qm::bench::OnlyTheLastPathOpen(dx, dy) : qm::bench::Crafted(1).g;
+    s.g = board == kOnlyLastOpen ? qm::bench::OnlyTheLastPathOpen(dx, dy) : qm::bench::Crafted(1).g;
     s.source.X = 1;
     s.source.Y = 1;
-    s.source.MobilitySum = static_cast<std::uint8_t>(dx + dy);
+    const int budget = board == kAllFailAtTheLast ? dx + dy - 1 : dx + dy;
+    s.source.MobilitySum = static_cast<std::uint8_t>(budget);
     s.dest = qm::Square{static_cast<std::uint8_t>(1 + dx), static_cast<std::uint8_t>(1 + dy)};
     return s;
 }
@@ -97,15 +103,20 @@ Search MakeSearch(int dx, int dy, bool lastOnly) {
 // Distances 14, 19, 22 and 26: C(L, dx) = 3432, 92378, 497420, 3124550 paths.
 void Distances(benchmark::internal::Benchmark* b) {
     for (const auto& [dx, dy] : {std::pair{7, 7}, {10, 9}, {13, 9}, {17, 9}}) {
-        b->Args({dx, dy, 1});
-        b->Args({dx, dy, 0});
+        for (const Board board : {kOnlyLastOpen, kFirstPasses, kAllFailAtTheLast}) {
+            b->Args({dx, dy, board});
+        }
     }
-    b->ArgNames({"dx", "dy", "lastOnly"});
+    b->ArgNames({"dx", "dy", "board"});
+}
+
+Search SearchOf(const benchmark::State& state) {
+    return MakeSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                      static_cast<Board>(state.range(2)));
 }
 
 void BM_PathSearch_Lazy(benchmark::State& state) {
-    const Search s = MakeSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                state.range(2) != 0);
+    const Search s = SearchOf(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(qm::FirstPassingPath(s.g, s.source, s.dest));
     }
@@ -113,8 +124,7 @@ void BM_PathSearch_Lazy(benchmark::State& state) {
 BENCHMARK(BM_PathSearch_Lazy)->Apply(Distances);
 
 void BM_PathSearch_FullListBaseline(benchmark::State& state) {
-    const Search s = MakeSearch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                state.range(2) != 0);
+    const Search s = SearchOf(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(FirstPassingOfFullList(s.g, s.source, s.dest));
     }

@@ -4,15 +4,19 @@
 
 namespace {
 
-// Whole computer-against-computer games, every event checked, as selfplay
-// plays them: games per second per scenario.
+constexpr std::uint64_t kSeeds = 64;
+
+// Whole computer-against-computer games of the classic opponent, every event
+// checked, as selfplay plays them: games per second per scenario. The games
+// go round the same 64 seeds, so that every run times the same games.
 void BM_SelfplayGame(benchmark::State& state) {
     const auto scenario = static_cast<std::uint8_t>(state.range(0));
     qm::cli::SelfplayOptions options;
-    std::uint64_t seed = 1;
+    std::uint64_t game = 0;
     long turns = 0;
     for (auto _ : state) {
-        const qm::cli::GameRecord r = qm::cli::PlaySelfplayGame(scenario, seed++, options);
+        const std::uint64_t seed = 1 + game++ % kSeeds;
+        const qm::cli::GameRecord r = qm::cli::PlaySelfplayGame(scenario, seed, options);
         turns += r.turns;
     }
     state.SetItemsProcessed(state.iterations());
