@@ -32,3 +32,5 @@ QM_BUILD_PACKAGES=(build-essential cmake pkg-config nlohmann-json3-dev
 QM_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev fonts-dejavu-core xvfb xauth xdg-utils shared-mime-info desktop-file-utils
     libfile-mimeinfo-perl appstream)
+# tools/tidy: the checks of .clang-tidy.
+QM_TIDY_PACKAGES=(clang-tidy)
