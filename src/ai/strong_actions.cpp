@@ -14,6 +14,7 @@ namespace qm {
 namespace {
 
 constexpr int kFullSubsets = 3;  // up to this many characters every subset is tried
+constexpr int kMostDestinations = 24;
 constexpr std::uint16_t kNoCost = 0xFFFF;
 
 using SquareCosts = std::array<std::array<std::uint16_t, kBoardRows + 1>, kBoardColumns + 1>;
@@ -275,6 +276,44 @@ void AddDirectAttacks(const GameState& g, const Routes& routes, const StrongActi
     }
 }
 
+bool NextToEnemy(const GameState& g, Square s) {
+    for (const Square t : NeighboursOf(s)) {
+        if (HoldsEnemy(g, t)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The squares a selection may end its move on. A group that reaches very
+// many keeps those where it joins its own side or stands next to the enemy,
+// and of the others a spread from the nearest to the farthest: the rest
+// says little more, and weighing it would take longer than a turn may.
+std::vector<Square> Destinations(const GameState& g, const Routes& routes, std::uint8_t budget) {
+    std::vector<Square> all;
+    for (const Square to : routes.reached) {
+        if (routes.cost.at(to.x).at(to.y) <= budget) {
+            all.push_back(to);
+        }
+    }
+    if (static_cast<int>(all.size()) <= kMostDestinations) {
+        return all;
+    }
+    std::vector<Square> kept;
+    std::vector<Square> others;
+    for (const Square to : all) {
+        const bool key = routes.ends.at(to.x).at(to.y) || NextToEnemy(g, to);
+        (key ? kept : others).push_back(to);
+    }
+    const int room = std::max(0, kMostDestinations - static_cast<int>(kept.size()));
+    const int n = static_cast<int>(others.size());
+    for (int k = 0; k < room && k < n; ++k) {
+        const int pick = room <= 1 ? n - 1 : k * (n - 1) / (room - 1);
+        kept.push_back(others.at(static_cast<std::size_t>(pick)));
+    }
+    return kept;
+}
+
 void AddMovesFrom(const GameState& g, Square from, bool directAttacks, bool warned,
                   std::vector<StrongAction>& out, std::vector<StrongAction>& attacks) {
     const std::vector<std::uint8_t> items = LocationOfPeople(g, from.x, from.y).entries;
@@ -292,10 +331,7 @@ void AddMovesFrom(const GameState& g, Square from, bool directAttacks, bool warn
         move.untick = Unticked(boxes, shown);
         const std::uint8_t budget = MoveBudget(g, move.selection);
         const Routes routes = FindRoutes(g, move.selection, from);
-        for (const Square to : routes.reached) {
-            if (routes.cost.at(to.x).at(to.y) > budget) {
-                continue;
-            }
+        for (const Square to : Destinations(g, routes, budget)) {
             StrongAction a = move;
             a.path = PathTo(routes, from, to);
             out.push_back(std::move(a));

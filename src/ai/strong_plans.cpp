@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "ai/strong_odds.h"
@@ -13,6 +14,9 @@ constexpr int kStack = 4;  // characters a move may gather on one square
 constexpr int kWarningMargin = 2;
 constexpr int kThresholdDivisor = 2;
 constexpr double kNobody = std::numeric_limits<double>::max();
+// A side that differs from the root's by at most so many groups gone and so
+// many come is worked out from the root's.
+constexpr std::size_t kFewChanged = 3;
 // What a whole move's slack adds to an attack's worth.
 constexpr double kCloser = 0.1;
 
@@ -79,8 +83,8 @@ struct Plans::Launch {
     };
     std::vector<Best> frontier;
     std::vector<Lone> lones;
-    Table stacks;             // kept for the sides others are worked out from
-    bool boatsAsked = false;  // a group without a boat looked for one
+    Table stacks;                 // kept for the sides others are worked out from
+    std::uint32_t boatUsers = 0;  // strikers without a boat that looked for one
 };
 
 // A boat that can carry a group without one: alone on its square, or with
@@ -95,15 +99,15 @@ struct Plans::Side {
     std::uint64_t key = 0;
     std::uint64_t used = 0;
     // A side that differs from the root's by a group or two is worked out
-    // from the root's stacks without the group that left: `removed`, -1 for
+    // from the root's stacks without the groups that left: `removed`, 0 for
     // none; `added`: the strikers the root does not have.
     const Side* base = nullptr;
     bool sameBoats = true;
-    int removed = -1;
+    std::uint32_t removed = 0;  // as a mask of the root's strikers
     std::vector<int> added;
-    // For the root's sides: the stacks without one striker, per launch
-    // square and striker, made when first asked for.
-    std::vector<std::unique_ptr<Table>> without;
+    // For the root's sides: the stacks without some strikers, per launch
+    // square and strikers left out, made when first asked for.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Table>> without;
     std::vector<Striker> strikers;
     std::vector<Ferry> ferries;
     std::array<std::int16_t, kSquareCount> launchAt{};
@@ -284,10 +288,12 @@ Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
                            return a.square == b.square && a.characters == b.characters &&
                                   a.escort == b.escort;
                        });
-        if (removed.size() <= 1 && fresh->added.size() <= 2) {
+        if (removed.size() <= kFewChanged && fresh->added.size() <= kFewChanged) {
             fresh->sameBoats = sameBoats;
             fresh->base = root.get();
-            fresh->removed = removed.empty() ? -1 : removed.front();
+            for (int i : removed) {
+                fresh->removed |= 1u << i;
+            }
         } else {
             fresh->added.clear();
         }
@@ -299,7 +305,7 @@ Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
 // Adds one striker's parts to the stacks that can gather on `l`, each part
 // or none, and its lone attacks.
 void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Table& stacks,
-                       std::vector<Lone>& lones, bool& boatsAsked) const {
+                       std::vector<Lone>& lones, std::uint32_t& boatUsers) const {
     const int horizon = Horizon();
     const Striker& st = s.strikers.at(static_cast<std::size_t>(index));
     ++work_;
@@ -331,7 +337,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
                 slack = moves - static_cast<double>(cost) / mobility;
             }
             if (moves > horizon && !part.walker.boat) {
-                boatsAsked = true;
+                boatUsers |= 1u << index;
                 const Way way = ByBoat(s, st.square, part, l, terrain);
                 if (way.moves < moves) {
                     moves = way.moves;
@@ -375,23 +381,20 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
     stacks = next;
 }
 
-// The stacks of every striker but `left` on `l`, kept by the root's side.
-const Plans::Table& Plans::Without(const Side& root, const Position& p, Sq l, int left) const {
+// The stacks of every striker but those of `left` on `l`, kept by the
+// root's side.
+const Plans::Table& Plans::Without(const Side& root, const Position& p, Sq l,
+                                   std::uint32_t left) const {
     Side& r = const_cast<Side&>(root);
-    const std::size_t key =
-        static_cast<std::size_t>(l) * (kRosterSize + 1) + static_cast<std::size_t>(left);
-    if (r.without.size() <= key) {
-        r.without.resize(static_cast<std::size_t>(kSquareCount) * (kRosterSize + 1));
-    }
-    std::unique_ptr<Table>& t = r.without.at(key);
+    std::unique_ptr<Table>& t = r.without[(static_cast<std::uint64_t>(l) << 32) | left];
     if (!t) {
         t = std::make_unique<Table>();
         t->of(0, 0).attack = 0;
         std::vector<Lone> ignored;
-        bool boatsAsked = false;
+        std::uint32_t boatUsers = 0;
         for (int i = 0; i < static_cast<int>(root.strikers.size()); ++i) {
-            if (i != left) {
-                AddStriker(root, i, l, p.terrain.at(l), *t, ignored, boatsAsked);
+            if ((left & (1u << i)) == 0) {
+                AddStriker(root, i, l, p.terrain.at(l), *t, ignored, boatUsers);
             }
         }
     }
@@ -406,29 +409,39 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
     k = static_cast<std::int16_t>(s.launches.size());
     Launch& ln = s.launches.emplace_back();
     const std::uint8_t terrain = p.terrain.at(l);
-    const Launch* whole = nullptr;
     if (s.base != nullptr) {
-        whole = &LaunchOf(const_cast<Side&>(*s.base), p, l);
-        // The root's groups went by boats that stand elsewhere now.
-        if (whole->boatsAsked && !s.sameBoats) {
-            whole = nullptr;
-        }
-    }
-    if (whole != nullptr) {
         Side& base = const_cast<Side&>(*s.base);
-        ln.stacks = s.removed < 0 ? whole->stacks : Without(base, p, l, s.removed);
-        for (const Lone& lone : whole->lones) {
-            if (lone.striker != s.removed) {
+        const Launch& whole = LaunchOf(base, p, l);
+        // Left out: the group that moved, and where boats moved, the groups
+        // that went by boat, which are weighed again with the boats as
+        // they stand now.
+        const std::uint32_t moved = s.removed;
+        const std::uint32_t again = s.sameBoats ? 0u : whole.boatUsers & ~moved;
+        const std::uint32_t left = moved | again;
+        ln.stacks = left == 0 ? whole.stacks : Without(base, p, l, left);
+        for (const Lone& lone : whole.lones) {
+            if ((left & (1u << lone.striker)) == 0) {
                 ln.lones.push_back(lone);
             }
         }
+        for (int j = 0; j < static_cast<int>(base.strikers.size()); ++j) {
+            if ((again & (1u << j)) == 0) {
+                continue;
+            }
+            const std::uint64_t id = base.strikers.at(static_cast<std::size_t>(j)).id;
+            for (int i = 0; i < static_cast<int>(s.strikers.size()); ++i) {
+                if (s.strikers.at(static_cast<std::size_t>(i)).id == id) {
+                    AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
+                }
+            }
+        }
         for (int i : s.added) {
-            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatsAsked);
+            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
         }
     } else {
         ln.stacks.of(0, 0).attack = 0;
         for (int i = 0; i < static_cast<int>(s.strikers.size()); ++i) {
-            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatsAsked);
+            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
         }
     }
     const int horizon = Horizon();

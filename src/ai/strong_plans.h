@@ -96,8 +96,8 @@ class Plans {
     Side& SideOf(const Groups& gs, std::uint8_t side) const;
     const Launch& LaunchOf(Side& s, const Position& p, Sq l) const;
     void AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Table& stacks,
-                    std::vector<Lone>& lones, bool& boatsAsked) const;
-    const Table& Without(const Side& root, const Position& p, Sq l, int left) const;
+                    std::vector<Lone>& lones, std::uint32_t& boatUsers) const;
+    const Table& Without(const Side& root, const Position& p, Sq l, std::uint32_t left) const;
     std::unique_ptr<Side> MakeSide(const Groups& gs, std::uint8_t side) const;
     struct Way {
         int moves = 1000;

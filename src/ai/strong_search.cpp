@@ -17,12 +17,14 @@ using strong::Outcome;
 using strong::Position;
 
 constexpr double kBetterThanPassing = 0.01;
-constexpr double kSeenAgain = 2.0;
+constexpr double kSeenAgain = 0.5;
 // What the question a move into an enemy square raises costs it against an
 // attack with the Attack button, which raises none.
 constexpr double kAsksQuestion = 1.0;
 // The pass and the best-looking few are looked at closely whatever it takes.
 constexpr int kAlwaysLooked = 4;
+// The share of the work budget the first sight of every action may take.
+constexpr double kFirstSightShare = 0.7;
 
 class Search {
   public:
@@ -80,6 +82,37 @@ class Search {
     Evaluator ev_;
 };
 
+// The pass and the attacks first, then the moves taking turns between the
+// parts of every square, nearest squares first: when there is no time to
+// weigh them all, no group is left out.
+std::vector<StrongAction> InTurn(std::vector<StrongAction> actions) {
+    std::vector<StrongAction> out;
+    std::vector<std::vector<StrongAction>> parts;
+    for (StrongAction& a : actions) {
+        if (a.kind != StrongActionKind::Move) {
+            out.push_back(std::move(a));
+            continue;
+        }
+        if (parts.empty() || !(parts.back().front().from == a.from) ||
+            parts.back().front().selection != a.selection) {
+            parts.emplace_back();
+        }
+        parts.back().push_back(std::move(a));
+    }
+    for (std::size_t round = 0;; ++round) {
+        bool any = false;
+        for (std::vector<StrongAction>& part : parts) {
+            if (round < part.size()) {
+                out.push_back(std::move(part[round]));
+                any = true;
+            }
+        }
+        if (!any) {
+            return out;
+        }
+    }
+}
+
 bool AsksAQuestion(const StrongAction& a) {
     return a.kind == StrongActionKind::DirectAttack || a.forecast.verdict == AttackVerdict::Asks;
 }
@@ -95,9 +128,17 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     o.weights = TemperedWeights(given);
     o.weights.plans.charge = Charge(o, strong::ModelOf(g), strong::PositionOf(g));
     const Search search(g, o);
+    actions = InTurn(std::move(actions));
     std::vector<std::vector<Outcome>> outcomes;
     std::vector<double> quick;
-    for (const StrongAction& a : actions) {
+    for (std::size_t k = 0; k < actions.size(); ++k) {
+        const StrongAction& a = actions[k];
+        if (a.kind == StrongActionKind::Move &&
+            search.work() >
+                static_cast<long>(kFirstSightShare * static_cast<double>(o.workBudget))) {
+            actions.resize(k);  // the rest would take longer than a decision may
+            break;
+        }
         outcomes.push_back(strong::OutcomesOf(search.model(), search.root(), a));
         quick.push_back(search.Quick(outcomes.back()) +
                         Boldness(o, search.model(), search.root(), a) +
@@ -170,6 +211,7 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
             first = false;
         }
     }
+    choice.work = search.work();
     return choice;
 }
 

@@ -33,7 +33,7 @@ struct StrongOptions {
     // How much work a decision may do, in groups weighed on a square, before
     // it stops looking at actions closely: it keeps the slowest decision
     // within a tenth of a second on one core.
-    long workBudget = 150000;
+    long workBudget = 70000;
     bool explain = false;  // keep every value looked at, for reports
 };
 
@@ -49,6 +49,7 @@ struct StrongChoice {
     std::uint64_t after = 0;  // fingerprint of the position it leads to, for a move or pass
     double value = 0;         // expected, after the other side's best answer
     int candidates = 0;       // actions considered
+    long work = 0;            // done for the decision, as StrongOptions::workBudget counts it
     std::vector<StrongConsidered> considered;  // with StrongOptions::explain
 };
 
