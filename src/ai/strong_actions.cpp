@@ -8,13 +8,14 @@
 #include <queue>
 
 #include "ai/strong_step.h"
+#include "rules/combat.h"
 #include "rules/movement.h"
 
 namespace qm {
 namespace {
 
 constexpr int kFullSubsets = 3;  // up to this many characters every subset is tried
-constexpr int kMostDestinations = 24;
+constexpr int kMostDestinations = 28;
 constexpr std::uint16_t kNoCost = 0xFFFF;
 
 using SquareCosts = std::array<std::array<std::uint16_t, kBoardRows + 1>, kBoardColumns + 1>;
@@ -286,9 +287,10 @@ bool NextToEnemy(const GameState& g, Square s) {
 }
 
 // The squares a selection may end its move on. A group that reaches very
-// many keeps those where it joins its own side or stands next to the enemy,
-// and of the others a spread from the nearest to the farthest: the rest
-// says little more, and weighing it would take longer than a turn may.
+// many keeps those where it joins its own side, stands next to the enemy or
+// finds shelter, and of the others a spread from the nearest to the
+// farthest: the rest says little more, and weighing it would take longer
+// than a turn may.
 std::vector<Square> Destinations(const GameState& g, const Routes& routes, std::uint8_t budget) {
     std::vector<Square> all;
     for (const Square to : routes.reached) {
@@ -302,7 +304,11 @@ std::vector<Square> Destinations(const GameState& g, const Routes& routes, std::
     std::vector<Square> kept;
     std::vector<Square> others;
     for (const Square to : all) {
-        const bool key = routes.ends.at(to.x).at(to.y) || NextToEnemy(g, to);
+        const std::uint8_t terrain = g.TerrainAt(to.x, to.y);
+        const bool shelter = terrain < kTerrainCount && !g.TerrainRules.at(terrain).NeedsBoat &&
+                             (g.TerrainRules.at(terrain).DefenseBonus > 0 ||
+                              !TerrainAttackModifier(g, to, true, false, 0, 0).allowed);
+        const bool key = routes.ends.at(to.x).at(to.y) || NextToEnemy(g, to) || shelter;
         (key ? kept : others).push_back(to);
     }
     const int room = std::max(0, kMostDestinations - static_cast<int>(kept.size()));
