@@ -9,6 +9,7 @@
 #include "ui/join_session.h"
 #include "ui/launcher_form.h"
 #include "ui/quill_picture.h"
+#include "ui/window_place.h"
 
 namespace qm::ui {
 
@@ -109,6 +110,9 @@ void QtWindowHost::ReturnToLauncher(bool forOpen) {
 void QtWindowHost::ShowLauncherForm() {
     LauncherForm& form = Form();
     form.Render();
+    // Centred every time: shown while a board still stands, it would go
+    // wherever the window manager finds room.
+    CentreOnScreen(&form);
     form.show();
     form.raise();
     form.activateWindow();

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 
 namespace qm::ui {
 namespace {
@@ -18,9 +20,10 @@ QSettings Places() {
 WindowPlace::WindowPlace(QWidget* window, QString name)
     : QObject(window), window_(window), key_(name + "/geometry") {
     const QByteArray kept = Places().value(key_).toByteArray();
-    // Qt moves a place that lies off every screen now back onto one.
-    if (!kept.isEmpty()) {
-        window_->restoreGeometry(kept);
+    // Qt moves a place that lies off every screen now back onto one, and
+    // refuses one kept on a screen of another size.
+    if (kept.isEmpty() || !window_->restoreGeometry(kept)) {
+        CentreOnScreen(window_);
     }
     window_->installEventFilter(this);
 }
@@ -32,6 +35,18 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
         Places().setValue(key_, window_->saveGeometry());
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CentreOnScreen(QWidget* window) {
+    // The frame comes with the window manager, once the window is shown;
+    // room kept for a tall title bar keeps the window's foot on a screen
+    // that it only just fits.
+    constexpr int kTitleBar = 40;
+    const QRect free = window->screen()->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    const int left = free.left() + std::max(0, (free.width() - size.width()) / 2);
+    const int top = free.top() + std::max(0, (free.height() - size.height() - kTitleBar) / 2);
+    window->move(left, top);
 }
 
 }  // namespace qm::ui

@@ -26,4 +26,9 @@ class WindowPlace : public QObject {
     QString key_;
 };
 
+// Puts a window that is about to be shown in the middle of its screen. A
+// window shown while another still stands is otherwise put wherever the
+// window manager finds room, often at the screen's edge.
+void CentreOnScreen(QWidget* window);
+
 }  // namespace qm::ui

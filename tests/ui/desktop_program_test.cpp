@@ -14,7 +14,11 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "ui/help_window.h"
 #include "ui/launcher_form.h"
 #include "ui/startup_window.h"
+#include "ui/window_place.h"
 
 namespace qm::ui {
 namespace {
@@ -276,6 +281,54 @@ TEST_F(Desktop, ANewGameFromTheWizardPlaysOnTheBoardAndNewComesBack) {
 
     program.host().board()->form().close();
     EXPECT_EQ(ends, 1);
+}
+
+// Each window comes up while the other still stands, where a window manager
+// would put it beside the other, at the screen's edge: the board without a
+// place of its own and the launcher come up in the middle of the screen.
+TEST_F(Desktop, TheBoardAndTheLauncherComeUpInTheMiddleOfTheScreen) {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillmark",
+              WindowPlace::kSettingsName)
+        .clear();
+    // Its middle near the screen's, a little higher for the title bar that
+    // a window manager adds; a window wider than the screen at its left.
+    auto centred = [](const QWidget& window) {
+        const QRect free = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const bool across = frame.width() > free.width()
+                                ? std::abs(frame.left() - free.left()) <= 2
+                                : std::abs(frame.center().x() - free.center().x()) <= 2;
+        return across && std::abs(frame.center().y() - free.center().y()) <= 24;
+    };
+    auto where = [](const QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        return std::to_string(frame.left()) + ", " + std::to_string(frame.top());
+    };
+    Screen(1280, 1024, {{1280, 1024}});
+    program.Start("");
+    ASSERT_TRUE(LauncherShown());
+    EXPECT_TRUE(centred(*Launcher())) << where(*Launcher());
+    Launcher()->move(0, 0);  // the player put it aside
+    Type("Raid");
+    Click("cmdNew");
+    ClickEntry("lstScenarios", 0);
+    Click("cmdNew");
+    Type("Ann");
+    Click("cmdNew");
+    Type("Bob");
+    Click("cmdNew");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BoardLoaded(); }, 10000));
+    GameForm& board = program.host().board()->form();
+    EXPECT_TRUE(centred(board)) << where(board);
+
+    board.move(20, 0);
+    Answer(QMessageBox::Yes);
+    board.Action("New")->trigger();
+    ASSERT_TRUE(LauncherShown());
+    EXPECT_TRUE(centred(*Launcher())) << where(*Launcher());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillmark",
+              WindowPlace::kSettingsName)
+        .clear();
 }
 
 TEST_F(Desktop, TheLaunchersQuestionsAreMessageBoxesOverIt) {
