@@ -31,6 +31,7 @@ constexpr double kDesperate = 12.0;
 constexpr double kLastChance = 4.0;
 // What any attack, won or not, is worth then, as a share of its target.
 constexpr double kCharge = 0.3;
+constexpr double kChargeAhead = 0.5;
 
 // The fortress shelters whoever stands in it, the abbey only the brightpaw
 // side, since the darkpaw side never stands there.
@@ -87,7 +88,10 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
 }
 
 double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p) {
-    return o.desperation > 0 && Behind(m, p) ? kCharge * std::min(1.0, o.desperation) : 0.0;
+    // The side ahead closes in too, if less: where the other side can reach
+    // it, the side behind finds the attacks it must make.
+    const double share = Behind(m, p) ? 1.0 : kChargeAhead;
+    return o.desperation > 0 ? share * kCharge * std::min(1.0, o.desperation) : 0.0;
 }
 
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {
