@@ -136,7 +136,13 @@ void HostController::Waiting(bool waiting, const MessageRequest& request) {
         return;
     }
     if (!waiting_) {
-        waiting_ = std::make_unique<AnswerWaitNotice>(&form_);
+        // The question comes back here once the hosting has stopped.
+        waiting_ = std::make_unique<AnswerWaitNotice>(&form_, [this] {
+            host_.TakeOver();
+            if (window_) {
+                window_->hide();
+            }
+        });
     }
     form_.Render();
     waiting_->Show(request.text);

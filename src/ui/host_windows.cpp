@@ -2,10 +2,10 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QNetworkInterface>
 #include <QPushButton>
@@ -136,12 +136,18 @@ QString HostingWindow::StateText() const {
     return state_->text();
 }
 
-AnswerWaitNotice::AnswerWaitNotice(QWidget* parent) : QDialog(parent) {
+AnswerWaitNotice::AnswerWaitNotice(QWidget* parent, std::function<void()> stopHosting)
+    : QDialog(parent) {
     setWindowTitle("Quillmark");
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     text_ = Text("", this);
     layout->addWidget(text_);
+    auto* buttons = new QDialogButtonBox(this);
+    stop_ = buttons->addButton("&Stop Hosting and Answer Here", QDialogButtonBox::ActionRole);
+    stop_->setAutoDefault(false);
+    connect(stop_, &QPushButton::clicked, this, std::move(stopHosting));
+    layout->addWidget(buttons);
 }
 
 void AnswerWaitNotice::Show(const std::string& question) {

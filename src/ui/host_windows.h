@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -57,12 +58,14 @@ class HostingWindow : public QDialog {
 };
 
 // Shown over the board while the other player answers a question of the
-// rules: the host can only wait, and sees for what.
+// rules: the host waits and sees for what, or, should the other player not
+// come back to it, stops hosting and answers the question here.
 class AnswerWaitNotice : public QDialog {
     Q_OBJECT
   public:
-    explicit AnswerWaitNotice(QWidget* parent);
+    AnswerWaitNotice(QWidget* parent, std::function<void()> stopHosting);
     void Show(const std::string& question);
+    QPushButton* stopButton() const { return stop_; }
 
   protected:
     void reject() override {}  // Escape does not hurry the other player
@@ -70,6 +73,7 @@ class AnswerWaitNotice : public QDialog {
 
   private:
     QLabel* text_ = nullptr;
+    QPushButton* stop_ = nullptr;
 };
 
 // The addresses of this machine that another one may reach, one a line;

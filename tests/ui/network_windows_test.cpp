@@ -18,6 +18,7 @@
 #include "ui/cell_widget.h"
 #include "ui/game_form.h"
 #include "ui/host_controller.h"
+#include "ui/host_windows.h"
 #include "ui/join_dialog.h"
 #include "ui/join_session.h"
 #include "ui/modal_answer.h"
@@ -162,6 +163,49 @@ TEST_F(NetworkWindows, StoppingTheHostingClosesTheJoinedWindow) {
     EXPECT_FALSE(joined.form().isVisible());
     EXPECT_EQ(PressControl(host.board(), "cmdMove"), InputResult::Done)
         << "the host plays both sides again";
+}
+
+// A player who leaves a question open does not hold the host for ever: the
+// host stops hosting and the question is asked at the host instead.
+TEST_F(NetworkWindows, TheHostCanTakeBackAQuestionLeftOpen) {
+    HostAndJoin();
+    HazelMoves();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.join().MyTurn(); }, kWait));
+    Click(joined.form(), "cmdAttack");
+    ClickCell(joined.form(), 17, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.board().g.AttackMode; }, kWait));
+    std::vector<QString> boxes;
+    bool stopped = false;
+    std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
+        boxes.push_back(box->windowTitle() + ": " + box->text());
+        if (!stopped) {
+            // The joining player walks away; the host takes the question back.
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* notice = qobject_cast<AnswerWaitNotice*>(top);
+                    notice && notice->isVisible()) {
+                    notice->stopButton()->click();
+                    stopped = true;
+                }
+            }
+        }
+        box->button(box->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok)
+            ->click();
+        if (boxes.size() < 3) {
+            test::WhenModalOpens<QMessageBox>(answer);
+        }
+    };
+    test::WhenModalOpens<QMessageBox>(answer);
+    ClickCell(joined.form(), 16, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() == 3; }, kWait));
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(host.hosting().host().Hosting());
+    const auto asked = std::count_if(boxes.begin(), boxes.end(), [](const QString& b) {
+        return b.contains("You will lose if you try to attack this group.");
+    });
+    EXPECT_EQ(asked, 2) << "on the joining side, then at the host";
+    EXPECT_EQ(PressControl(host.board(), "cmdAttack"), InputResult::Done)
+        << "the host plays Rook's turn on, and may retreat";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closedWhy.empty(); }, kWait));
 }
 
 TEST(JoinDialog, JoinsOnlyWithAnAddressAndACode) {
