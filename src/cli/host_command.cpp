@@ -4,10 +4,6 @@
 #include "net/net_host.h"
 #include "net/posix_network.h"
 
-#ifndef QM_VERSION
-#define QM_VERSION "0.0.0"
-#endif
-
 namespace qm::cli {
 namespace {
 

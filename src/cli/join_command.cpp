@@ -9,10 +9,6 @@
 #include "net/net_join.h"
 #include "net/posix_network.h"
 
-#ifndef QM_VERSION
-#define QM_VERSION "0.0.0"
-#endif
-
 namespace qm::cli {
 namespace {
 

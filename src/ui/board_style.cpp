@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
-#include <QStyleFactory>
 #include <cmath>
 
 namespace qm::ui {

@@ -6,10 +6,6 @@
 #include "platform/qt_text.h"
 #include "ui/game_form.h"
 
-#ifndef QM_VERSION
-#define QM_VERSION "0.0.0"
-#endif
-
 namespace qm::ui {
 namespace {
 

@@ -7,10 +7,6 @@
 #include "ui/game_form.h"
 #include "ui/quill_picture.h"
 
-#ifndef QM_VERSION
-#define QM_VERSION "0.0.0"
-#endif
-
 namespace qm::ui {
 
 JoinSession::JoinSession(Hooks hooks)

@@ -38,16 +38,8 @@ TEST_F(LoopbackGame, PlaysTheSameGameAsOneBoardWindow) {
     net.Wait([&] { return join.state() == net::JoinState::Over; }, 30000);
     EXPECT_EQ(join.end(), net::JoinEnd::HostClosed);
 
-    TempFolder other;
-    FakeBoard local;
-    local.w.ports.files = RealFileSystem();
-    WriteBytes(other.File("gorsehold.qmk"), original);
-    local.w.g.FileTitle = "gorsehold.qmk";
-    local.w.g.GamePath = other.File("gorsehold.qmk");
-    ASSERT_EQ(OpenGame(local.w), InputResult::Done);
-    PlayLocally(local, GorseholdUntilLastTurn());
-    ASSERT_EQ(CloseWindow(local.w), InputResult::Ended);
-    EXPECT_EQ(ReadBytes(dir.File("gorsehold.qmk")), ReadBytes(other.File("gorsehold.qmk")));
+    EXPECT_EQ(ReadBytes(dir.File("gorsehold.qmk")),
+              LocalGame("gorsehold.qmk", original).PlayAndClose(GorseholdUntilLastTurn()));
 }
 
 TEST_F(LoopbackGame, TheListenerIsOnTheLoopbackOnlyAndOnlyWhileHosting) {

@@ -73,16 +73,7 @@ class NetFaults : public NetGameTest {
 
     // The file as a board window that played `steps` saves it.
     std::string SavedAfter(const std::vector<Step>& steps) {
-        TempFolder other;
-        FakeBoard local;
-        local.w.ports.files = RealFileSystem();
-        WriteBytes(other.File(game), original);
-        local.w.g.FileTitle = game;
-        local.w.g.GamePath = other.File(game);
-        EXPECT_EQ(OpenGame(local.w), InputResult::Done);
-        PlayLocally(local, AllAtHost(steps));
-        EXPECT_TRUE(SaveGame(local.w));
-        return ReadBytes(other.File(game));
+        return LocalGame(game, original).PlayAndSave(AllAtHost(steps));
     }
 };
 
@@ -264,16 +255,7 @@ TEST_F(NetFaults, ADropAtAnyStageCostsNothing) {
         ASSERT_EQ(joinEnd.join.state(), net::JoinState::Joined);
         play(Steps(c.at, kTurns.size()));
         ASSERT_EQ(CloseWindow(hostEnd.fb.w), InputResult::Ended);
-        TempFolder other;
-        FakeBoard local;
-        local.w.ports.files = RealFileSystem();
-        WriteBytes(other.File(game), original);
-        local.w.g.FileTitle = game;
-        local.w.g.GamePath = other.File(game);
-        ASSERT_EQ(OpenGame(local.w), InputResult::Done);
-        PlayLocally(local, kTurns);
-        ASSERT_EQ(CloseWindow(local.w), InputResult::Ended);
-        EXPECT_EQ(ReadBytes(fresh.File(game)), ReadBytes(other.File(game)));
+        EXPECT_EQ(ReadBytes(fresh.File(game)), LocalGame(game, original).PlayAndClose(kTurns));
     }
 }
 

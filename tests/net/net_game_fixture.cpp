@@ -1,5 +1,8 @@
 #include "net/net_game_fixture.h"
 
+#include "board/lifecycle.h"
+#include "files/file_system.h"
+
 namespace qm::test {
 namespace {
 
@@ -68,6 +71,26 @@ InputResult Perform(FakeBoard& fb, const cli::ScriptAction& a) {
 }
 
 }  // namespace
+
+LocalGame::LocalGame(const std::string& name, const std::string& bytes) : path(folder.File(name)) {
+    fb.w.ports.files = RealFileSystem();
+    WriteBytes(path, bytes);
+    fb.w.g.FileTitle = name;
+    fb.w.g.GamePath = path;
+    EXPECT_EQ(OpenGame(fb.w), InputResult::Done);
+}
+
+std::string LocalGame::PlayAndClose(const std::vector<Step>& steps) {
+    PlayLocally(fb, steps);
+    EXPECT_EQ(CloseWindow(fb.w), InputResult::Ended);
+    return ReadBytes(path);
+}
+
+std::string LocalGame::PlayAndSave(const std::vector<Step>& steps) {
+    PlayLocally(fb, steps);
+    EXPECT_TRUE(SaveGame(fb.w));
+    return ReadBytes(path);
+}
 
 const std::vector<Step>& GorseholdUntilLastTurn() {
     return kGorseholdUntilLastTurn;

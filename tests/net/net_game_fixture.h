@@ -146,6 +146,18 @@ class NetGameTest : public ::testing::Test, protected FakeNetworkHolder, protect
 // answers and dice: what the networked game must come to.
 void PlayLocally(FakeBoard& fb, const std::vector<Step>& steps);
 
+// The same game opened at one board window, from a copy in a folder of its own.
+struct LocalGame {
+    LocalGame(const std::string& name, const std::string& bytes);
+    // The file after the steps and the close that saves it, or a save.
+    std::string PlayAndClose(const std::vector<Step>& steps);
+    std::string PlayAndSave(const std::vector<Step>& steps);
+
+    TempFolder folder;
+    FakeBoard fb;
+    std::string path;
+};
+
 cli::ScriptAction ParseLine(const std::string& line);
 
 // The recorded game of Gorsehold to its end (tests/cli/golden), Hazel

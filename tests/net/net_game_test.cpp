@@ -37,33 +37,19 @@ TEST_F(NetGame, PlaysTheSameGameAsOneBoardWindow) {
     net.Settle();
     EXPECT_EQ(join.end(), net::JoinEnd::HostClosed);
 
-    TempFolder other;
-    FakeBoard local;
-    local.w.ports.files = RealFileSystem();
-    WriteBytes(other.File(game), original);
-    local.w.g.FileTitle = game;
-    local.w.g.GamePath = other.File(game);
-    ASSERT_EQ(OpenGame(local.w), InputResult::Done);
-    PlayLocally(local, kUntilLastTurn);
-    ASSERT_EQ(CloseWindow(local.w), InputResult::Ended);
-    EXPECT_EQ(ReadBytes(dir.File(game)), ReadBytes(other.File(game)));
+    EXPECT_EQ(ReadBytes(dir.File(game)), LocalGame(game, original).PlayAndClose(kUntilLastTurn));
 }
 
 TEST_F(NetGame, EachPlayersQuestionsAreAskedOnTheirOwnMachine) {
     // At one board window, whose action raised which question.
-    TempFolder other;
-    FakeBoard local;
-    local.w.ports.files = RealFileSystem();
-    WriteBytes(other.File(game), original);
-    local.w.g.FileTitle = game;
-    local.w.g.GamePath = other.File(game);
-    ASSERT_EQ(OpenGame(local.w), InputResult::Done);
+    LocalGame local(game, original);
+    const auto& messages = local.fb.dialogs.messages;
     std::vector<std::string> hosts, remotes;
     for (const Step& s : kUntilLastTurn) {
-        const std::size_t before = local.dialogs.messages.size();
-        PlayLocally(local, {s});
-        for (std::size_t k = before; k < local.dialogs.messages.size(); ++k) {
-            (s.who == Who::Host ? hosts : remotes).push_back(local.dialogs.messages[k].text);
+        const std::size_t before = messages.size();
+        PlayLocally(local.fb, {s});
+        for (std::size_t k = before; k < messages.size(); ++k) {
+            (s.who == Who::Host ? hosts : remotes).push_back(messages[k].text);
         }
     }
     ASSERT_FALSE(hosts.empty());
@@ -157,11 +143,7 @@ TEST_F(NetGame, HostSavesAtTheEndOfEveryTurn) {
     Play(kUntilLastTurn[7]);  // Done Moving
     const std::string saved = ReadBytes(dir.File(game));
     EXPECT_NE(saved, original);
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = saved.find("\r\n", at)) != std::string::npos;
-         at = end + 2) {
-        lines.push_back(saved.substr(at, end - at));
-    }
+    const std::vector<std::string> lines = FileLines(dir.File(game));
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[3], " 2 ") << "saved with Rook to move";
 }

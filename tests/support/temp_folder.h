@@ -30,6 +30,8 @@ class TempFolder {
 };
 
 std::string ReadBytes(const std::string& path);
+// The lines of a game file, each without its CR LF.
+std::vector<std::string> FileLines(const std::string& path);
 void WriteBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace qm::test

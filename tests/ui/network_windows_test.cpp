@@ -143,12 +143,7 @@ TEST_F(NetworkWindows, ALostLineIsToldOnBothSidesAndTheGameIsSaved) {
         << "back within the minute";
     ASSERT_TRUE(QTest::qWaitFor([&] { return SameBoard(); }, kWait));
     EXPECT_NE(host.hosting().hostingWindow()->StateText().indexOf("has joined"), -1);
-    const std::string saved = qm::test::ReadBytes(path);
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = saved.find("\r\n", at)) != std::string::npos;
-         at = end + 2) {
-        lines.push_back(saved.substr(at, end - at));
-    }
+    const std::vector<std::string> lines = qm::test::FileLines(path);
     ASSERT_GT(lines.size(), 3u);
     EXPECT_EQ(lines[3], " 2 ") << "saved with Rook to move";
 }
