@@ -44,17 +44,8 @@ std::vector<Step> AllAtHost(std::vector<Step> steps) {
     return steps;
 }
 
-class NetFaults : public NetGameTest {
+class NetFaults : public GorseholdHosted {
   protected:
-    const std::string game = "gorsehold.qmk";
-    const std::string original = GorseholdGame();
-
-    void SetUp() override {
-        ASSERT_FALSE(original.empty());
-        OpenHostGame(game, original);
-        StartHosting(2);
-    }
-
     // A connection of the test's own, bytes in and out.
     struct Raw {
         RecordingEvents heard;

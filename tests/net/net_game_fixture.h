@@ -168,4 +168,17 @@ const std::vector<Step>& GorseholdUntilLastTurn();
 // Korvash, alone in the burned fortress, attacks the Shrews and falls.
 const std::vector<Step>& GorseholdLastTurn();
 
+// That game opened at the host, hosted for Rook's side.
+class GorseholdHosted : public NetGameTest {
+  protected:
+    const std::string game = "gorsehold.qmk";
+    const std::string original = GorseholdGame();
+
+    void SetUp() override {
+        ASSERT_FALSE(original.empty());
+        OpenHostGame(game, original);
+        StartHosting(2);
+    }
+};
+
 }  // namespace qm::test

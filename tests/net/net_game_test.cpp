@@ -12,15 +12,10 @@ namespace {
 const std::vector<Step>& kUntilLastTurn = GorseholdUntilLastTurn();
 const std::vector<Step>& kLastTurn = GorseholdLastTurn();
 
-class NetGame : public NetGameTest {
+class NetGame : public GorseholdHosted {
   protected:
-    const std::string game = "gorsehold.qmk";
-    const std::string original = GorseholdGame();
-
     void SetUp() override {
-        ASSERT_FALSE(original.empty());
-        OpenHostGame(game, original);
-        StartHosting(2);
+        GorseholdHosted::SetUp();
         JoinHost();
         ASSERT_EQ(join.state(), net::JoinState::Joined);
     }
