@@ -179,7 +179,7 @@ TEST(JoinedView, TheJoiningPlayerPlaysOnlyTheirTurnAndKeepsToTheirOwnMachine) {
     const BoardView theirs = JoinedView(host, false, "");
     for (const Control* c :
          {&theirs.cmdMove, &theirs.cmdAttack, &theirs.cmdDoneSel, &theirs.cmdSquareDetails,
-          &theirs.chkItems[1], &theirs.cmdSeeTerDet[0]}) {
+          &theirs.chkItems[1], &theirs.cmdSeeTerDet[2]}) {
         EXPECT_FALSE(c->enabled);
     }
     EXPECT_TRUE(theirs.mnuHelp.enabled && theirs.mnuItemDetails.enabled)
