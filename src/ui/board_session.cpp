@@ -60,6 +60,9 @@ void BoardSession::EndFromOutside() {
     std::string failure;
     qm::EndFromOutside(w_, failure);
     ReportSaveFailure(w_.g.GamePath, failure);
+    // The other player learns at once that the host is gone, rather than
+    // trying for a minute to join a hosting that cannot come back.
+    hosting_->AfterEvent();
 }
 
 void BoardSession::SaveForSessionEnd() {

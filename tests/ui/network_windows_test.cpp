@@ -160,6 +160,23 @@ TEST_F(NetworkWindows, StoppingTheHostingClosesTheJoinedWindow) {
         << "the host plays both sides again";
 }
 
+// A host told to end by a signal says so on its way out: the joined window
+// does not try for a minute to rejoin a hosting that is gone for good.
+TEST_F(NetworkWindows, AHostEndedFromOutsideClosesTheJoinedWindowAtOnce) {
+    HostAndJoin();
+    std::vector<QString> told;
+    test::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        told.push_back(box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    host.EndFromOutside();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(host.hosting().host().Hosting()) << "nothing listens once the program ends";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closedWhy.empty(); }, kWait));
+    EXPECT_EQ(joined.join().end(), net::JoinEnd::HostClosed);
+    EXPECT_EQ(told, std::vector<QString>{"The host has stopped hosting the game."});
+}
+
 // A player who leaves a question open does not hold the host for ever: the
 // host stops hosting and the question is asked at the host instead.
 TEST_F(NetworkWindows, TheHostCanTakeBackAQuestionLeftOpen) {
