@@ -1,5 +1,7 @@
 #include "ui/cell_text_layout.h"
 
+#include <algorithm>
+
 namespace qm::ui {
 
 std::vector<std::string> WrapAtBlanks(std::string_view text, int width,
@@ -29,6 +31,46 @@ std::vector<std::string> WrapAtBlanks(std::string_view text, int width,
         lines.push_back(line);
     }
     return lines;
+}
+
+}  // namespace qm::ui
+
+namespace qm::ui {
+namespace {
+
+// A line clear of the marks ends a pixel short of them.
+constexpr int kMarkClearance = 1;
+
+bool Fits(const std::vector<std::string>& lines, const CellTextRoom& room,
+          const TextMetrics& metrics) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int top = static_cast<int>(i) * metrics.lineSpacing;
+        const int bottom = top + metrics.height;
+        const int width = metrics.measure(lines[i]);
+        if (bottom > room.height || width > room.width) {
+            return false;
+        }
+        if (bottom > room.markTop && width > room.markLeft - kMarkClearance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CellTextFit FitCellText(std::string_view text, const CellTextRoom& room, int largest, int smallest,
+                        const std::function<TextMetrics(int)>& metricsAt) {
+    CellTextFit fit;
+    for (int size = largest; size >= std::min(smallest, largest); --size) {
+        const TextMetrics metrics = metricsAt(size);
+        fit.pixelSize = size;
+        fit.lines = WrapAtBlanks(text, room.width, metrics.measure);
+        if (Fits(fit.lines, room, metrics)) {
+            break;
+        }
+    }
+    return fit;
 }
 
 }  // namespace qm::ui

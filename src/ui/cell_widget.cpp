@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt_text.h"
-#include "ui/cell_text_layout.h"
+#include "ui/side_mark_painter.h"
 
 namespace qm::ui {
 
@@ -28,32 +30,69 @@ void CellWidget::SetScale(const TwipScale& scale) {
     }
 }
 
+void CellWidget::SetMarks(int count) {
+    if (count != marks_) {
+        marks_ = count;
+        update();
+    }
+}
+
+// Room for the text, in twips: 60 on the left, 30 at the top and right.
+QRect CellWidget::TextArea() const {
+    const int left = scale_.Pixels(60);
+    const int edge = scale_.Pixels(30);
+    const int border = scale_.Pixels(kTwipsPerPixel);
+    return rect().adjusted(left, edge, -edge, -border);
+}
+
+CellTextFit CellWidget::TextLayout() const {
+    const QRect textArea = TextArea();
+    CellTextRoom room{textArea.width(), textArea.height(), textArea.width(), textArea.height()};
+    if (marks_ > 0) {
+        // The marks lie over the cell as the board's overlay draws them.
+        const QRectF corner = SideMarkBox(QRectF(QPointF(0, 0), QSizeF(size())), marks_ - 1);
+        room.markLeft = static_cast<int>(std::floor(corner.left())) - textArea.left();
+        room.markTop = static_cast<int>(std::floor(corner.top())) - textArea.top();
+    }
+    const int largest = QFontInfo(font()).pixelSize();
+    auto metricsAt = [this](int size) {
+        QFont sized = font();
+        sized.setPixelSize(size);
+        const QFontMetrics metrics(sized);
+        return TextMetrics{metrics.height(), metrics.lineSpacing(), [metrics](std::string_view s) {
+                               return metrics.horizontalAdvance(
+                                   QString::fromUtf8(s.data(), static_cast<int>(s.size())));
+                           }};
+    };
+    return FitCellText(cell_.text, room, largest, std::max(4, largest / 2), metricsAt);
+}
+
 void CellWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect area = rect();
     p.fillRect(area, ToColor(cell_.background));
 
-    // Room for the text, in twips: 60 on the left, 30 at the top and right.
-    const int left = scale_.Pixels(60);
-    const int edge = scale_.Pixels(30);
+    const QRect textArea = TextArea();
     const int border = scale_.Pixels(kTwipsPerPixel);
-    const QRect textArea = area.adjusted(left, edge, -edge, -border);
-    p.setClipRect(textArea);
-    p.setPen(ToColor(cell_.foreground));
-    const QFontMetrics metrics = p.fontMetrics();
-    auto measure = [&](std::string_view s) {
-        return metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<int>(s.size())));
-    };
-    int baseline = textArea.top() + metrics.ascent();
-    for (const std::string& line : WrapAtBlanks(cell_.text, textArea.width(), measure)) {
-        if (baseline - metrics.ascent() > textArea.bottom()) {
-            break;  // cut off below
+    if (!cell_.text.empty()) {
+        p.setClipRect(textArea);
+        p.setPen(ToColor(cell_.foreground));
+        const CellTextFit fit = TextLayout();
+        QFont sized = font();
+        sized.setPixelSize(fit.pixelSize);
+        p.setFont(sized);
+        const QFontMetrics metrics = p.fontMetrics();
+        int baseline = textArea.top() + metrics.ascent();
+        for (const std::string& line : fit.lines) {
+            if (baseline - metrics.ascent() > textArea.bottom()) {
+                break;  // cut off below
+            }
+            p.drawText(textArea.left(), baseline, ToQ(line));
+            baseline += metrics.lineSpacing();
         }
-        p.drawText(textArea.left(), baseline, ToQ(line));
-        baseline += metrics.lineSpacing();
+        p.setClipping(false);
     }
 
-    p.setClipping(false);
     const QRect inside = area.adjusted(border, border, -border, -border);
     p.fillRect(QRect(area.topLeft(), QSize(area.width(), border)), Qt::black);
     p.fillRect(QRect(QPoint(area.left(), inside.bottom() + 1), QSize(area.width(), border)),

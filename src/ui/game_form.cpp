@@ -25,6 +25,7 @@
 #include "ui/focus_button.h"
 #include "ui/highlight_widget.h"
 #include "ui/side_key_widget.h"
+#include "ui/side_mark_painter.h"
 #include "ui/side_marks_widget.h"
 #include "ui/status_label.h"
 #include "ui/twips.h"
@@ -322,9 +323,13 @@ void GameForm::Render() {
 }
 
 void GameForm::RenderCells() {
+    // A cell's codes keep clear of its marks.
+    shpSideMarks_->Show(w_);
     for (int x = 1; x <= kBoardColumns; ++x) {
         for (int y = 1; y <= kBoardRows; ++y) {
-            Cell(x, y)->Show(w_.v.cell(x, y));
+            CellWidget* cell = Cell(x, y);
+            cell->Show(w_.v.cell(x, y));
+            cell->SetMarks(static_cast<int>(MarksOf(shpSideMarks_->HoldersShown(x, y)).size()));
         }
     }
 }
@@ -371,7 +376,6 @@ void GameForm::RenderControls() {
     ShowText(lblSummary_, v.lblSummary.caption);
     Place(shpHighlight_, v.shpHighlight);
     Place(shpSideMarks_, v.shpSideMarks);
-    shpSideMarks_->Show(w_);
     Place(lblSideKey_, v.lblSideKey);
 }
 

@@ -78,7 +78,9 @@ TEST_F(Terrain, KeyLabelsShowTheirTerrainsColours) {
     }
 }
 
-TEST_F(BoardForm, CellTextWrapsAtBlanksAndIsCutAtTheBottom) {
+// More codes than the cell's lines hold at the board's font: all of them,
+// smaller, from the top of the cell down to its foot and no further.
+TEST_F(BoardForm, CellTextWrapsAtBlanksAndStaysInsideTheCell) {
     DrawBoard(b.w.v, b.w.g);
     std::string many;
     for (int i = 0; i < 12; ++i) {
@@ -86,13 +88,24 @@ TEST_F(BoardForm, CellTextWrapsAtBlanksAndIsCutAtTheBottom) {
     }
     b.w.v.cell(6, 3).text = many;
     form->Render();
+    const CellTextFit fit = form->Cell(6, 3)->TextLayout();
+    EXPECT_LT(fit.pixelSize, QFontInfo(form->Canvas()->font()).pixelSize());
+    std::string shown;
+    for (const std::string& line : fit.lines) {
+        shown += line + "  ";
+    }
+    EXPECT_EQ(shown, many);
     const QImage image = Grab();
-    const QColor navy = ToColor(LookOfTerrain(kPlain).text);
-    // Every line of the cell has text, down to its last pixels...
+    const TerrainLook plain = LookOfTerrain(kPlain);
+    const QColor white = ToColor(plain.background);
+    const QColor navy = ToColor(plain.text);
+    // Text in the top and the bottom quarter of the cell...
     const QRect cell = CellPixels(6, 3);
-    for (int band = 0; band < 4; ++band) {
-        const QRect lines(cell.left() + 1, cell.top() + 2 + 14 * band, cell.width() - 2, 14);
-        EXPECT_GT(CountNear(image, lines, navy), 0) << "band " << band;
+    const int quarter = cell.height() / 4;
+    for (const QRect band :
+         {QRect(cell.left() + 1, cell.top() + 1, cell.width() - 2, quarter),
+          QRect(cell.left() + 1, cell.bottom() - quarter, cell.width() - 2, quarter)}) {
+        EXPECT_GT(InkOf(image, band, white, navy).inked, 0) << band.top();
     }
     // ...but none of it reaches past the cell's edges.
     const QRect below = CellPixels(6, 4).adjusted(1, 1, -1, -1);

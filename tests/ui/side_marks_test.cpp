@@ -17,6 +17,14 @@ const QColor kWhite(Qt::white);
 const QColor kBlack(Qt::black);
 const QColor kFrame(255, 0, 255);
 
+std::string Join(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line + ' ';
+    }
+    return joined;
+}
+
 class SideMarks : public CraftedForm {
   protected:
     SideMarksWidget* Marks() const {
@@ -161,6 +169,71 @@ TEST_F(SideMarks, TheChosenFrameStandsApartFromTheComputersHighlight) {
     const QRect firstLine(cell.left() + 4, cell.top() + 3, 20, 10);
     EXPECT_GT(InkOf(image, firstLine, ToColor(look.background), ToColor(look.text)).inked, 10)
         << "the code under the frame is still drawn";
+}
+
+// A square full of codes shows every one of them whole inside it and none
+// under its marks, at every size of the window: smaller where it must.
+TEST_F(SideMarks, AFullSquaresCodesStandWholeAndClearOfItsMarks) {
+    const struct {
+        int x, y;
+        std::vector<qm::test::UnitValues> units;
+        std::vector<int> transports;
+    } squares[] = {
+        {15,
+         4,
+         {{"Kor", "KO", 2}, {"Kar", "KA1", 2}, {"Gil", "G", 2}, {"Gan", "GA3", 2}},
+         {19, 20}},
+        {1,
+         10,
+         {{"Kor", "KO", 2},
+          {"Kar", "KA2", 2},
+          {"Gil", "G", 2},
+          {"Gan", "GA2", 2},
+          {"Gav", "GA1", 2}},
+         {21, 22}},
+        {18, 1, {{"Ash", "A", 1}, {"Kat", "KA3", 2}, {"Fen", "FW", 2}, {"Pip", "PS", 2}}, {23}},
+        {9, 5, {{"Kes", "KS", 2}}, {18}},
+    };
+    int entry = 1;
+    for (const auto& square : squares) {
+        for (const qm::test::UnitValues& unit : square.units) {
+            b.Put(entry++, unit, square.x, square.y);
+        }
+        for (int transport : square.transports) {
+            b.Place(transport, square.x, square.y);
+        }
+    }
+    Open();
+    const QColor ground = ToColor(LookOfTerrain(kPlain).background);
+    for (const QSize window : {QSize(), QSize(1280, 990), QSize(1920, 1050)}) {
+        if (window.isValid()) {
+            form->resize(window);
+            QApplication::processEvents();
+        }
+        const TwipScale& scale = form->Scale();
+        for (const auto& square : squares) {
+            const std::string where = std::to_string(square.x) + ", " + std::to_string(square.y) +
+                                      " at " + std::to_string(form->width()) + " wide";
+            CellWidget* cell = form->Cell(square.x, square.y);
+            const QString codes = ToQ(b.Text(square.x, square.y)).simplified();
+            EXPECT_EQ(ToQ(Join(cell->TextLayout().lines)).simplified(), codes) << where;
+            // The cell alone, without the marks over it.
+            const QImage image = cell->grab().toImage();
+            const auto unmarked = [&](const QRect& area) {
+                return area.width() * area.height() - CountNear(image, area, ground, 60);
+            };
+            const int marks =
+                static_cast<int>(MarksOf(Marks()->HoldersShown(square.x, square.y)).size());
+            const QRectF whole(QPointF(0, 0), QSizeF(cell->size()));
+            const QRect corner =
+                SideMarkBox(whole, 0).united(SideMarkBox(whole, marks - 1)).toAlignedRect();
+            EXPECT_EQ(unmarked(corner), 0) << where << ": nothing drawn under the marks";
+            const int border = scale.Pixels(kTwipsPerPixel);
+            const QRect lastRow(scale.Pixels(60), cell->height() - border - 1,
+                                cell->width() - scale.Pixels(60) - scale.Pixels(30), 1);
+            EXPECT_EQ(unmarked(lastRow), 0) << where << ": no line cut off at the bottom";
+        }
+    }
 }
 
 TEST_F(SideMarks, TheLegendFitsBesideTheStatusLineAndUnderTheKey) {

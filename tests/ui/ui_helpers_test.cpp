@@ -73,5 +73,41 @@ TEST(WrapAtBlanks, BreaksOnlyAtBlanksAndDropsThemThere) {
     }
 }
 
+// A font whose characters are as wide as half its pixel size and whose
+// lines are as high as the size.
+TextMetrics HalfWidthFont(int size) {
+    return {size, size,
+            [size](std::string_view s) { return size / 2 * static_cast<int>(s.size()); }};
+}
+
+// A text area of 40 x 40 pixels whose marks take the corner from (24, 25).
+TEST(FitCellText, DrawsSmallerOnlyWhatWouldNotStandWholeClearOfTheMarks) {
+    using Lines = std::vector<std::string>;
+    const CellTextRoom room{40, 40, 24, 25};
+    const CellTextRoom unmarked{40, 40, 40, 40};
+    const std::tuple<std::string, CellTextRoom, int, Lines> cases[] = {
+        {"AB   CD   ", room, 10, {"AB   CD"}},
+        // A short last line beside the marks keeps the size.
+        {"AB   CD   EF   GH   IJ", room, 10, {"AB   CD", "EF   GH", "IJ"}},
+        {"AB   CD   EF   GH   IJ   KL", unmarked, 10, {"AB   CD", "EF   GH", "IJ   KL"}},
+        // A line that would reach under the marks: smaller until it clears them.
+        {"AB   CD   EF   GH   IJ   KL", room, 8, {"AB   CD", "EF   GH", "IJ   KL"}},
+        // A line below the area: smaller, more to a line.
+        {"AB   CD   EF   GH   IJ   KL   MN   OP",
+         room,
+         7,
+         {"AB   CD   EF", "GH   IJ   KL", "MN   OP"}},
+        // A word wider than the area.
+        {"ABCDEFGHIJKL", unmarked, 7, {"ABCDEFGHIJKL"}},
+        // Too full for the smallest size: kept at it, the rest cut off.
+        {"ABCDEFGHIJKLMNOPQRSTU", unmarked, 5, {"ABCDEFGHIJKLMNOPQRSTU"}},
+    };
+    for (const auto& [text, area, size, lines] : cases) {
+        const CellTextFit fit = FitCellText(text, area, 10, 5, HalfWidthFont);
+        EXPECT_EQ(fit.pixelSize, size) << text;
+        EXPECT_EQ(fit.lines, lines) << text;
+    }
+}
+
 }  // namespace
 }  // namespace qm::ui
