@@ -1,6 +1,8 @@
 // The networked game over a real TCP socket on the loopback address, both
 // ends in this process: the same game as at one board window.
 
+#include <filesystem>
+
 #include "files/file_system.h"
 #include "net/net_game_fixture.h"
 #include "net/posix_network.h"
@@ -40,6 +42,24 @@ TEST_F(LoopbackGame, PlaysTheSameGameAsOneBoardWindow) {
 
     EXPECT_EQ(ReadBytes(dir.File("gorsehold.qmk")),
               LocalGame("gorsehold.qmk", original).PlayAndClose(GorseholdUntilLastTurn()));
+}
+
+// The winner's text is the last thing the host sends before it closes the
+// socket: it must get out before the close, on a real socket too.
+TEST_F(LoopbackGame, TheEndOfTheGameReachesTheJoiningSide) {
+    OpenHostGame("gorsehold.qmk", GorseholdGame());
+    StartHosting(2);
+    JoinHost();
+    ASSERT_EQ(join.state(), net::JoinState::Joined);
+    RunAll(GorseholdUntilLastTurn());
+    RunAll(GorseholdLastTurn());
+    net.Wait([&] { return join.state() == net::JoinState::Over; }, 30000);
+    EXPECT_TRUE(w.ended);
+    EXPECT_FALSE(host.Hosting());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("gorsehold.qmk")))
+        << "a finished game's file goes";
+    EXPECT_EQ(join.end(), net::JoinEnd::GameOver);
+    EXPECT_EQ(join.overText(), w.g.VictoryText[1]);
 }
 
 TEST_F(LoopbackGame, TheListenerIsOnTheLoopbackOnlyAndOnlyWhileHosting) {
