@@ -3,6 +3,7 @@
 // it costs the host's game: it stays as it was, saved, and goes on.
 
 #include <filesystem>
+#include <utility>
 
 #include "board/lifecycle.h"
 #include "core/ports/quiet_ports.h"
@@ -263,6 +264,64 @@ TEST_F(NetFaults, ADropWhileTheJoiningPlayerAnswersLeavesTheQuestionToTheHost) {
     EXPECT_EQ(hostSide.fb.dialogs.messages.front().text, joinSide.asked.back().text);
     EXPECT_TRUE(w.v.cmdDoneSel.visible) << "the attack went on to the casualty choice";
     EXPECT_EQ(ReadBytes(dir.File(game)), SavedAfter(Steps(0, 12)));
+}
+
+// The host's own questions, as a window shows them: the network's events
+// go on while one is open.
+class QuestionsWithEvents : public Dialogs {
+  public:
+    explicit QuestionsWithEvents(Dialogs& inner) : inner_(inner) {}
+    Answer ShowMessage(const MessageRequest& request) override {
+        if (auto events = std::exchange(whileOpen, nullptr)) {
+            events();
+        }
+        return inner_.ShowMessage(request);
+    }
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override {
+        return inner_.AskText(prompt, title, defaultText);
+    }
+    std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override {
+        return inner_.AskSaveFile(request);
+    }
+    std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override {
+        return inner_.AskOpenFile(request);
+    }
+    std::function<void()> whileOpen;  // once, at the next question
+
+  private:
+    Dialogs& inner_;
+};
+
+// The line goes down while the host answers a question of its own move, and
+// the joining side is back before the host has answered: the host's move
+// goes on, nothing is saved in the middle of it, and the game ends as at
+// one board window.
+TEST_F(NetFaults, ADropAndARejoinWhileTheHostAnswersItsOwnQuestion) {
+    host.Stop();
+    QuestionsWithEvents questions(hostSide.fb.dialogs);
+    w.ports.dialogs = questions;
+    StartHosting(2);
+    JoinHost();
+    RunAll(Steps(0, 17));
+    const std::string beforeTheMove = ReadBytes(dir.File(game));
+    std::string duringTheQuestion;
+    questions.whileOpen = [&] {
+        joinSide.states.clear();
+        net.CutAll();
+        net.Settle();
+        duringTheQuestion = ReadBytes(dir.File(game));
+    };
+    Play(kTurns[17]);  // the attack's question, then the roll
+    EXPECT_EQ(joinSide.states,
+              (std::vector<net::JoinState>{net::JoinState::Lost, net::JoinState::Joined}));
+    EXPECT_NE(std::find(hostSide.log.begin(), hostSide.log.end(), "dropped"), hostSide.log.end());
+    EXPECT_EQ(duringTheQuestion, beforeTheMove) << "no save in the middle of the host's move";
+    EXPECT_EQ(ReadBytes(dir.File(game)), SavedAfter(Steps(0, 18)));
+    ExpectSameView();
+    RunAll(Steps(18, kTurns.size()));
+    ASSERT_EQ(CloseWindow(w), InputResult::Ended);
+    EXPECT_EQ(ReadBytes(dir.File(game)), LocalGame(game, original).PlayAndClose(kTurns));
 }
 
 TEST_F(NetFaults, TheComputerCanTakeTheSideOfAPlayerWhoIsGone) {
