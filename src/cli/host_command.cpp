@@ -106,6 +106,9 @@ class HostRun : public ScriptRun, private net::HostWatcher {
             transcript().CheckStatus();
         }
     }
+    void NoAnswer(const MessageRequest&) override {
+        transcript().Line("stopped \"no answer from the other player\"");
+    }
     void RemoteAnswered(const MessageRequest& request, Answer answer) override {
         transcript().Line("remote " + MessageLine(request, answer));
     }
@@ -144,6 +147,7 @@ int RunHostCommand(const Args& args, std::ostream& out, std::ostream& err) {
     }
     hosting.port = port;
     hosting.remoteSide = static_cast<std::uint8_t>(side);
+    hosting.answerWaitMs = timeout * 1000;
     HostRun run(options, out, err, hosting, timeout * 1000);
     return run.Run(options.positional[0], options.positional[1]);
 }

@@ -199,6 +199,7 @@ bool NetHost::Start(const HostOptions& options, std::string& reason) {
     remoteSide_ = options.remoteSide;
     w_.remoteSide = remoteSide_;
     program_ = options.program;
+    answerWaitMs_ = options.answerWaitMs > 0 ? options.answerWaitMs : kForever;
     localDialogs_ = &*w_.ports.dialogs;
     w_.ports.dialogs = *dialogs_;
     const std::uint8_t side = remoteSide_;
@@ -528,7 +529,8 @@ Answer NetHost::AskRemote(const MessageRequest& request) {
     answer_.reset();
     Send(*joined_, Question{questionId_, request});
     watcher_.Waiting(true, request);
-    net_.Wait([&] { return answer_.has_value() || joinGeneration_ != generation; }, kForever);
+    const bool heard = net_.Wait(
+        [&] { return answer_.has_value() || joinGeneration_ != generation; }, answerWaitMs_);
     watcher_.Waiting(false, request);
     asking_.reset();
     if (answer_) {
@@ -536,6 +538,11 @@ Answer NetHost::AskRemote(const MessageRequest& request) {
         answer_.reset();
         watcher_.RemoteAnswered(request, a);
         return a;
+    }
+    if (!heard) {
+        // A player who leaves a question open does not hold the game for ever.
+        TakeOver();
+        watcher_.NoAnswer(request);
     }
     // The line went down: the host answers in the other player's stead.
     return localDialogs_->ShowMessage(request);

@@ -22,6 +22,9 @@ struct HostOptions {
     int port = 0;                       // 0: a free port
     std::uint8_t remoteSide = 2;        // the side the joining player takes
     std::string program;                // this program's version
+    // How long a question waits for the other player's answer before the
+    // host takes the side back and answers it; 0: as long as it takes.
+    int answerWaitMs = 0;
 };
 
 // One input of the joining player, as the host received it.
@@ -49,6 +52,8 @@ class HostWatcher {
     // The host waits while the other player answers a question (true), and
     // no longer (false).
     virtual void Waiting(bool /*waiting*/, const MessageRequest& /*request*/) {}
+    // No answer came in time: the hosting has stopped, the question is the host's.
+    virtual void NoAnswer(const MessageRequest& /*request*/) {}
 };
 
 // The hosting side of a networked game. The host's board window is the
@@ -131,6 +136,7 @@ class NetHost {
     std::string shownCode_;   // as shown
     std::uint8_t remoteSide_ = 0;
     std::string program_;
+    int answerWaitMs_ = 0;
     TryLimiter tries_;
     std::deque<JoinerMessage> inputs_;
     bool drainScheduled_ = false;

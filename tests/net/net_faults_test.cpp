@@ -324,6 +324,36 @@ TEST_F(NetFaults, ADropAndARejoinWhileTheHostAnswersItsOwnQuestion) {
     EXPECT_EQ(ReadBytes(dir.File(game)), LocalGame(game, original).PlayAndClose(kTurns));
 }
 
+// A joining program that stays on the line but leaves its player's question
+// open: past the wait the host has set, the host takes the side back and the
+// question is the host's.
+TEST_F(NetFaults, AQuestionLeftOpenPastTheWaitComesBackToTheHost) {
+    host.Stop();
+    std::string reason;
+    ASSERT_TRUE(host.Start({"127.0.0.1", 0, 2, "test", net::NetHost::kSilenceMs / 2}, reason));
+    RunAll(Steps(0, 7));
+    auto raw = Connect();
+    raw->line->Send(Hello(host.Code()));
+    net.Settle();
+    ASSERT_TRUE(host.Connected());
+    hostSide.fb.random.Queue(0.9);
+    hostSide.fb.dialogs.answers = {Answer::Yes, Answer::OK};
+    for (const net::JoinerMessage& m : {net::JoinerMessage{net::PressInput{1, "cmdAttack", 0}},
+                                        net::JoinerMessage{net::ClickInput{2, 17, 10}},
+                                        net::JoinerMessage{net::ClickInput{3, 16, 10}}}) {
+        raw->line->Send(net::Encode(m));
+    }
+    net.Advance(net::NetHost::kSilenceMs / 2);
+    EXPECT_NE(raw->heard.received.find("\"type\":\"ask\""), std::string::npos);
+    EXPECT_NE(raw->heard.received.find("\"type\":\"closing\""), std::string::npos);
+    EXPECT_TRUE(raw->heard.closed);
+    EXPECT_FALSE(host.Hosting());
+    ASSERT_FALSE(hostSide.fb.dialogs.messages.empty());
+    EXPECT_EQ(hostSide.fb.dialogs.messages.front().text,
+              "You will lose if you try to attack this group. Continue?");
+    EXPECT_TRUE(w.v.cmdDoneSel.visible) << "the host goes on to Rook's casualty choice";
+}
+
 TEST_F(NetFaults, TheComputerCanTakeTheSideOfAPlayerWhoIsGone) {
     JoinHost();
     RunAll(Steps(0, 7));
