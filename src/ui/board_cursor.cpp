@@ -12,7 +12,8 @@ namespace {
 // plain on every terrain colour.
 const QColor kDashColours[] = {QColor(255, 140, 0), Qt::black};
 constexpr int kLineTwips = 45;   // three pixels at the classic size
-constexpr int kInsetTwips = 30;  // clear of the square's border
+// Just inside the square's border, in the margin the codes and marks leave.
+constexpr int kInsetTwips = 15;
 constexpr int kDashTwips = 90;
 
 }  // namespace

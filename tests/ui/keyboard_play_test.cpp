@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "crafted_form_fixture.h"
+#include "platform/qt_text.h"
 #include "ui/board_cursor.h"
 
 namespace qm::ui::test {
@@ -240,6 +241,51 @@ TEST_F(KeyboardPlay, TheChosenSquaresCornersShowThroughTheCursor) {
     EXPECT_GE(CountNear(withCursor, square, magenta, 40), CountNear(without, square, magenta, 40));
     EXPECT_GT(CountNear(without, square, magenta, 40), 20);
     EXPECT_GT(CountNear(withCursor, square, orange, 40), 20);
+}
+
+// The cursor lies in the square's margin: every pixel of its codes stays as
+// it is under the cursor, at the board's edges and corners too, at every
+// size of the window.
+TEST_F(KeyboardPlay, TheCursorLeavesTheCodesOfItsSquareWhole) {
+    const std::pair<int, int> squares[] = {{1, 1}, {9, 5}, {18, 10}, {1, 10}};
+    int entry = 1;
+    for (const auto& [x, y] : squares) {
+        b.Put(entry++, {"Wren", "WW", 1}, x, y);
+        b.Put(entry++, {"Toad", "TM1", 2}, x, y);
+        b.Put(entry++, {"Bat", "B", 2}, x, y);
+    }
+    Open();
+    Activate();
+    const QColor ground = ToColor(LookOfTerrain(kPlain).background);
+    for (const QSize window : {QSize(), QSize(1280, 990), QSize(1920, 1050)}) {
+        if (window.isValid()) {
+            form->resize(window);
+            QApplication::processEvents();
+        }
+        for (const auto& [x, y] : squares) {
+            const std::string where = std::to_string(x) + ", " + std::to_string(y) + " at " +
+                                      std::to_string(form->width()) + " wide";
+            ClickSquare(x, y);
+            ASSERT_EQ(Focus(), form->Board()) << where;
+            const QImage withCursor = Grab();
+            form->Widget("cmdMove")->setFocus(Qt::TabFocusReason);
+            const QImage without = Grab();
+            const QRect square = form->Cell(x, y)->geometry();
+            int covered = 0;
+            int drawn = 0;
+            for (int py = square.top(); py <= square.bottom(); ++py) {
+                for (int px = square.left(); px <= square.right(); ++px) {
+                    if (withCursor.pixel(px, py) == without.pixel(px, py)) {
+                        continue;
+                    }
+                    ++drawn;
+                    covered += Distance(without.pixelColor(px, py), ground) > 30 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(drawn, 40) << where << ": the cursor shows";
+            EXPECT_EQ(covered, 0) << where << ": pixels of codes, marks or border under it";
+        }
+    }
 }
 
 }  // namespace
