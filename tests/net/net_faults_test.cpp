@@ -304,19 +304,20 @@ TEST_F(NetFaults, ADropAndARejoinWhileTheHostAnswersItsOwnQuestion) {
     StartHosting(2);
     JoinHost();
     RunAll(Steps(0, 17));
-    const std::string beforeTheMove = ReadBytes(dir.File(game));
-    std::string duringTheQuestion;
+    // The file goes while the question is open: only a save brings it back.
+    bool writtenDuringTheQuestion = true;
     questions.whileOpen = [&] {
+        std::filesystem::remove(dir.File(game));
         joinSide.states.clear();
         net.CutAll();
         net.Settle();
-        duringTheQuestion = ReadBytes(dir.File(game));
+        writtenDuringTheQuestion = std::filesystem::exists(dir.File(game));
     };
     Play(kTurns[17]);  // the attack's question, then the roll
     EXPECT_EQ(joinSide.states,
               (std::vector<net::JoinState>{net::JoinState::Lost, net::JoinState::Joined}));
     EXPECT_NE(std::find(hostSide.log.begin(), hostSide.log.end(), "dropped"), hostSide.log.end());
-    EXPECT_EQ(duringTheQuestion, beforeTheMove) << "no save in the middle of the host's move";
+    EXPECT_FALSE(writtenDuringTheQuestion) << "the drop's save waits for the host's move";
     EXPECT_EQ(ReadBytes(dir.File(game)), SavedAfter(Steps(0, 18)));
     ExpectSameView();
     RunAll(Steps(18, kTurns.size()));
