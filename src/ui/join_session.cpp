@@ -72,7 +72,10 @@ InputResult JoinSession::Leave() {
 }
 
 void JoinSession::Render() {
-    const std::string notice = join_.state() == net::JoinState::Lost ? join_.StateText() : "";
+    // The line down, or why the game has stopped here, stands in the status line.
+    const auto state = join_.state();
+    const bool told = state == net::JoinState::Lost || state == net::JoinState::Over;
+    const std::string notice = told ? join_.StateText() : "";
     net::ShowMirror(join_.game(), w_);
     w_.v = net::JoinedView(join_.view(), join_.MyTurn(), notice);
     w_.v.caption += " (joined)";

@@ -165,8 +165,10 @@ TEST_F(NetworkWindows, StoppingTheHostingClosesTheJoinedWindow) {
 TEST_F(NetworkWindows, AHostEndedFromOutsideClosesTheJoinedWindowAtOnce) {
     HostAndJoin();
     std::vector<QString> told;
+    std::string status;
     test::WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
         told.push_back(box->text());
+        status = joined.board().v.status();
         box->button(QMessageBox::Ok)->click();
     });
     host.EndFromOutside();
@@ -175,6 +177,7 @@ TEST_F(NetworkWindows, AHostEndedFromOutsideClosesTheJoinedWindowAtOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closedWhy.empty(); }, kWait));
     EXPECT_EQ(joined.join().end(), net::JoinEnd::HostClosed);
     EXPECT_EQ(told, std::vector<QString>{"The host has stopped hosting the game."});
+    EXPECT_EQ(status, "The host has stopped hosting the game.") << "and the status line with it";
 }
 
 // A player who leaves a question open does not hold the host for ever: the
