@@ -2,9 +2,12 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt_text.h"
@@ -97,6 +100,21 @@ std::optional<std::string> Chosen(QFileDialog& dialog) {
     return FromQ(dialog.selectedFiles().first());
 }
 
+// The field is as wide as the text it offers (a folder's whole path), as far
+// as the screen allows; a path cut at the field's edge hides where games go.
+void FitTextField(QInputDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>();
+    if (field == nullptr) {
+        return;
+    }
+    const QFontMetrics metrics = field->fontMetrics();
+    // Room for the frame, the margins and the text cursor.
+    const int wanted = metrics.horizontalAdvance(dialog.textValue()) + 3 * metrics.height();
+    const QScreen* screen = dialog.screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() * 4 / 5 : wanted;
+    field->setMinimumWidth(std::min(wanted, room));
+}
+
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setWindowTitle(ToQ(request.title));
     dialog.setNameFilter(QtFileFilter(request.filter));
@@ -166,6 +184,7 @@ std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const s
     dialog.setLabelText(PlainLines(prompt));
     dialog.setTextValue(ToQ(defaultText));
     dialog.setInputMode(QInputDialog::TextInput);
+    FitTextField(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

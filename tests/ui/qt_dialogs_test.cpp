@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +137,27 @@ TEST(TextQuestion, ReturnsTheTypedTextOrNothingOnCancel) {
 
     WhenModalOpens<QInputDialog>([](QInputDialog* d) { d->reject(); });
     EXPECT_EQ(dialogs.AskText("p", "t", "x"), std::nullopt);
+}
+
+// A folder's long path shows whole in the field, the box inside the screen.
+TEST(TextQuestion, ShowsAWholeLongPathInsideTheScreen) {
+    QtDialogs dialogs([] { return nullptr; }, nullptr);
+    const QString path =
+        "/home/a-player-with-a-long-name/.local/share/Quillmark/Quillmark/Campaigns";
+    int fieldWidth = 0;
+    int textWidth = 0;
+    bool inside = false;
+    WhenModalOpens<QInputDialog>([&](QInputDialog* d) {
+        const auto* field = d->findChild<QLineEdit*>();
+        fieldWidth = field->contentsRect().width();
+        textWidth = field->fontMetrics().horizontalAdvance(path);
+        inside = d->screen()->availableGeometry().contains(d->frameGeometry());
+        d->reject();
+    });
+    dialogs.AskText("Enter the default filepath for Quillmark to use.", "Default Filepath",
+                    path.toStdString());
+    EXPECT_GT(fieldWidth, textWidth);
+    EXPECT_TRUE(inside);
 }
 
 TEST(FileFilter, BecomesQtsFormAndGivesTheDefaultExtension) {
