@@ -17,8 +17,9 @@ struct StrongOptions {
     int repliesPerSquare = 4;  // and of every square's moves, at least so many
     strong::EvaluationWeights weights;
     // 0..1: how long nothing has happened on the board. A bolder opponent
-    // counts far attacks for more, fears the other side's less and passes
-    // less, so that a game where neither side risks anything still ends.
+    // counts the attacks it can make soon for more against those it needs
+    // many moves for, fears the other side's less and passes less, so that
+    // a game where neither side risks anything still ends.
     double boldness = 0;
     // 0..: how long nothing at all has happened. From 1 on, the side behind
     // makes the attack with the best odds it has, even one that cannot be

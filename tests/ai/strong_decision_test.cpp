@@ -345,6 +345,36 @@ TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
     }
 }
 
+// A stack that cannot move and can attack now at two chances in five,
+// and a fourth character four moves off that would make the attack sure:
+// while things happen it waits for the sure one; after a long quiet spell
+// it stops waiting for a stack that may never gather and attacks with what
+// it has.
+TEST(StrongDecision, AfterALongQuietItAttacksWithWhatItHas) {
+    struct Case {
+        const char* what;
+        double boldness;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"things happen", 0.0, false},
+        {"long quiet", 1.0, true},
+    };
+    for (const Case& c : cases) {
+        CraftedBoard b;
+        Reserves(b);
+        b.Put(1, {"Blade", "B1", 1, 0, 5, 5}, 8, 5);
+        b.Put(2, {"Blade", "B2", 1, 0, 4, 5}, 8, 5);
+        b.Put(3, {"Blade", "B3", 1, 0, 4, 5}, 8, 5);
+        b.Put(4, {"Late", "L", 1, 1, 5, 5}, 8, 9);  // with him, 18 against 6: every face wins
+        b.Put(5, {"Prey", "P", 2, 20, 1, 6}, 9, 5);  // 13 against 6: won two times in five
+        StrongOptions o;
+        o.boldness = c.boldness;
+        const StrongAction a = Decide(b, o);
+        EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks) << c.what << ": " << Describe(a);
+    }
+}
+
 // A stack next to a square from which a stronger group can run into it
 // with the mountain's bonus: it stands where no attack of theirs next turn
 // can be won before that group comes.
