@@ -115,6 +115,35 @@ TEST_F(NetFaults, StrangersAreTurnedAwayWithoutTouchingTheGame) {
     EXPECT_EQ(join.state(), net::JoinState::Joined) << "the real player still gets in";
 }
 
+// The line goes down while a program is still joining: before its hello,
+// and right after it, before the view has been read. The host goes on
+// hosting the game as it was, and the player gets in afterwards.
+TEST_F(NetFaults, ALineDownWhileJoiningCostsNothing) {
+    struct Case {
+        const char* name;
+        bool hello;
+    };
+    for (const Case& c : {Case{"before the hello", false}, Case{"right after the hello", true}}) {
+        SCOPED_TRACE(c.name);
+        hostSide.log.clear();
+        auto raw = Connect();
+        if (c.hello) {
+            raw->line->Send(Hello(host.Code()));
+        }
+        raw->line->Close();
+        net.Settle();
+        const std::vector<std::string> heard =
+            c.hello ? std::vector<std::string>{"joined", "dropped"} : std::vector<std::string>{};
+        EXPECT_EQ(hostSide.log, heard);
+        EXPECT_FALSE(host.Connected());
+        EXPECT_TRUE(host.Hosting());
+        EXPECT_EQ(ReadBytes(dir.File(game)), original);
+    }
+    JoinHost();
+    EXPECT_EQ(join.state(), net::JoinState::Joined);
+    ExpectSameView();
+}
+
 TEST_F(NetFaults, AFewWrongCodesAMinute) {
     for (int k = 0; k < net::TryLimiter::kTriesPerMinute; ++k) {
         auto raw = Connect();
