@@ -1,12 +1,15 @@
 #include "platform/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 
@@ -115,10 +118,42 @@ void FitTextField(QInputDialog& dialog) {
     field->setMinimumWidth(std::min(wanted, room));
 }
 
+// Qt sizes the columns of a file's size, type and date for samples of its
+// own, which cut ours short ("423...tes"): once the folder is read they are
+// made as wide as what they show, the dialog wider to match, within the
+// screen.
+void FitDetailColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (view == nullptr || files == nullptr) {
+        return;
+    }
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, view, [&dialog, view] {
+        const int before = view->header()->length();
+        for (int column = 1; column < view->header()->count(); ++column) {
+            view->resizeColumnToContents(column);
+        }
+        const int grown = view->header()->length() - before;
+        const QScreen* screen = dialog.screen();
+        if (grown <= 0 || screen == nullptr) {
+            return;
+        }
+        const QRect room = screen->availableGeometry();
+        const int extra = dialog.frameGeometry().width() - dialog.width();
+        dialog.resize(std::min(dialog.width() + grown, room.width() - extra), dialog.height());
+        // Grown to the right, it keeps inside the screen.
+        const int over = dialog.frameGeometry().right() - room.right();
+        if (over > 0) {
+            dialog.move(std::max(room.left(), dialog.x() - over), dialog.y());
+        }
+    });
+}
+
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setWindowTitle(ToQ(request.title));
     dialog.setNameFilter(QtFileFilter(request.filter));
     dialog.setDefaultSuffix(DefaultSuffix(request.filter));
+    FitDetailColumns(dialog);
     if (!request.initialFolder.empty()) {
         dialog.setDirectory(ToQ(request.initialFolder));
     }

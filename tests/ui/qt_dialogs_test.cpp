@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "modal_answer.h"
 
@@ -206,6 +209,52 @@ TEST(SaveAs, AsksWithTitleFilterAndOverwriteQuestion) {
 
     WhenModalOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_EQ(dialogs.AskSaveFile(request), std::nullopt);
+}
+
+// The size, type and date of a game file show whole in the list of files.
+TEST(OpenFile, ShowsTheDetailsOfEveryFileWhole) {
+    QTemporaryDir folder;
+    for (const char* name : {"Harbour Watch.qmk", "Thornwood.qmk"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(423, 'x'));
+    }
+    QtDialogs dialogs([] { return nullptr; }, nullptr);
+    FileDialogRequest request;
+    request.title = "Open";
+    request.filter = "Quillmark Files (*.qmk)|*.qmk";
+    request.initialFolder = folder.path().toStdString();
+    std::vector<std::pair<int, int>> widths;  // needed, given, per column
+    bool inside = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* d) {
+        auto* view = d->findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        const QModelIndex root = view->rootIndex();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return view->model()->rowCount(root) == 2 &&
+                   !view->model()->index(0, 1, root).data().toString().isEmpty();
+        }));
+        QApplication::processEvents();
+        // An item's text stands between margins of the style's focus frame.
+        const int margins =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int column = 1; column < view->header()->count(); ++column) {
+            int needed = 0;
+            for (int row = 0; row < 2; ++row) {
+                const QString text = view->model()->index(row, column, root).data().toString();
+                needed = std::max(needed, view->fontMetrics().horizontalAdvance(text) + margins);
+            }
+            widths.emplace_back(needed, view->columnWidth(column));
+        }
+        inside = d->screen()->availableGeometry().contains(d->frameGeometry());
+        d->reject();
+    });
+    dialogs.AskOpenFile(request);
+    ASSERT_EQ(widths.size(), 3u);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        EXPECT_LE(widths[i].first, widths[i].second) << "column " << i + 1;
+    }
+    EXPECT_TRUE(inside);
 }
 
 TEST(OpenFile, AsksForAnExistingFile) {
