@@ -1,5 +1,7 @@
 #include "ui/join_session.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include "board/board_input.h"
@@ -95,7 +97,11 @@ void JoinSession::ViewChanged() {
 
 Answer JoinSession::Ask(const MessageRequest& request) {
     lastAsked_ = request.text;
-    return dialogs_.ShowMessage(request);
+    const Answer answer = dialogs_.ShowMessage(request);
+    if (overWaits_) {
+        QTimer::singleShot(0, form_.get(), [this] { Over(); });
+    }
+    return answer;
 }
 
 void JoinSession::StateChanged() {
@@ -120,6 +126,16 @@ void JoinSession::Over() {
     if (finished_) {
         return;
     }
+    if (join_.Answering()) {
+        // A question of this game is still open, its box on the stack below:
+        // it closes first, unanswered, and the window goes after it.
+        overWaits_ = true;
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            box->done(QDialog::Rejected);
+        }
+        return;
+    }
+    overWaits_ = false;
     finished_ = true;
     const std::string why = join_.StateText();
     if (!shown_) {

@@ -71,6 +71,7 @@ class JoinSession : private net::JoinWatcher {
     std::string lastAsked_;  // the text of the last question answered here
     bool shown_ = false;
     bool finished_ = false;
+    bool overWaits_ = false;  // for the open question to close
 };
 
 }  // namespace qm::ui

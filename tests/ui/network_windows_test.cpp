@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -21,7 +22,9 @@
 #include "ui/host_windows.h"
 #include "ui/join_dialog.h"
 #include "ui/join_session.h"
+#include "ui/launcher_form.h"
 #include "ui/modal_answer.h"
+#include "ui/qt_window_host.h"
 
 namespace qm::ui {
 namespace {
@@ -221,6 +224,64 @@ TEST_F(NetworkWindows, TheHostCanTakeBackAQuestionLeftOpen) {
     EXPECT_EQ(PressControl(host.board(), "cmdAttack"), InputResult::Done)
         << "the host plays Rook's turn on, and may retreat";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closedWhy.empty(); }, kWait));
+}
+
+// The joining program's own windows: the joined session goes when its window
+// closes, even with a question of the game still open in it.
+TEST_F(NetworkWindows, AQuestionStillOpenWhenTheHostStopsGoesWithTheJoinedWindow) {
+    QtWindowHost joining;
+    joining.end = [] {};
+    host.form().Action("mnuHost")->trigger();
+    ASSERT_TRUE(host.hosting().host().Hosting());
+    joining.askJoin = [&] {
+        return JoinChoice{"127.0.0.1", host.hosting().host().Port(), host.hosting().host().Code()};
+    };
+    joining.JoinGame();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return joining.joined() != nullptr && joining.joined()->form().isVisible(); },
+        kWait));
+    GameForm& joinedForm = joining.joined()->form();
+    HazelMoves();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joining.joined()->join().MyTurn(); }, kWait));
+    Click(joinedForm, "cmdAttack");
+    ClickCell(joinedForm, 17, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.board().g.AttackMode; }, kWait));
+
+    // Rook leaves the question open; Hazel stops the hosting and answers it.
+    QPointer<QMessageBox> leftOpen;
+    std::vector<QString> boxes;
+    std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
+        if (box != leftOpen) {
+            boxes.push_back(box->text());
+            if (boxes.size() == 1) {
+                leftOpen = box;
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (auto* notice = qobject_cast<AnswerWaitNotice*>(top);
+                        notice && notice->isVisible()) {
+                        notice->stopButton()->click();
+                    }
+                }
+            } else {
+                box->button(box->standardButtons() & QMessageBox::No ? QMessageBox::No
+                                                                     : QMessageBox::Ok)
+                    ->click();
+            }
+        }
+        if (boxes.size() < 3) {
+            test::WhenModalOpens<QMessageBox>(answer);
+        }
+    };
+    test::WhenModalOpens<QMessageBox>(answer);
+    ClickCell(joinedForm, 16, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joining.joined() == nullptr; }, kWait));
+    EXPECT_TRUE(leftOpen.isNull()) << "the open question went with the window";
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "You will lose if you try to attack this group. Continue?");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "The host has stopped hosting the game."),
+              boxes.end());
+    EXPECT_FALSE(host.hosting().host().Hosting());
+    ASSERT_NE(joining.launcherForm(), nullptr);
+    EXPECT_TRUE(joining.launcherForm()->isVisible()) << "back to the launcher";
 }
 
 TEST(JoinDialog, JoinsOnlyWithAnAddressAndACode) {
