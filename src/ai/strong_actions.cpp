@@ -286,12 +286,24 @@ bool NextToEnemy(const GameState& g, Square s) {
     return false;
 }
 
+// A boat standing alone on `s` for a selection that has none: the way to
+// a group that only the water lets through.
+bool BoatToPickUp(const GameState& g, const std::vector<std::uint8_t>& selection, Square s) {
+    const auto boat = [&](std::uint8_t u) { return IsBoat(g.Units.at(u)); };
+    if (std::any_of(selection.begin(), selection.end(), boat)) {
+        return false;
+    }
+    const SquareOccupants there = LocationOfPeople(g, s.x, s.y);
+    return std::any_of(there.entries.begin(), there.entries.end(), boat);
+}
+
 // The squares a selection may end its move on. A group that reaches very
-// many keeps those where it joins its own side, stands next to the enemy or
-// finds shelter, and of the others a spread from the nearest to the
-// farthest: the rest says little more, and weighing it would take longer
-// than a turn may.
-std::vector<Square> Destinations(const GameState& g, const Routes& routes, std::uint8_t budget) {
+// many keeps those where it joins its own side, finds a boat it lacks,
+// stands next to the enemy or finds shelter, and of the others a spread
+// from the nearest to the farthest: the rest says little more, and weighing
+// it would take longer than a turn may.
+std::vector<Square> Destinations(const GameState& g, const Routes& routes,
+                                 const std::vector<std::uint8_t>& selection, std::uint8_t budget) {
     std::vector<Square> all;
     for (const Square to : routes.reached) {
         if (routes.cost.at(to.x).at(to.y) <= budget) {
@@ -308,7 +320,8 @@ std::vector<Square> Destinations(const GameState& g, const Routes& routes, std::
         const bool shelter = terrain < kTerrainCount && !g.TerrainRules.at(terrain).NeedsBoat &&
                              (g.TerrainRules.at(terrain).DefenseBonus > 0 ||
                               !TerrainAttackModifier(g, to, true, false, 0, 0).allowed);
-        const bool key = routes.ends.at(to.x).at(to.y) || NextToEnemy(g, to) || shelter;
+        const bool key = routes.ends.at(to.x).at(to.y) || BoatToPickUp(g, selection, to) ||
+                         NextToEnemy(g, to) || shelter;
         (key ? kept : others).push_back(to);
     }
     const int room = std::max(0, kMostDestinations - static_cast<int>(kept.size()));
@@ -337,7 +350,7 @@ void AddMovesFrom(const GameState& g, Square from, bool directAttacks, bool warn
         move.untick = Unticked(boxes, shown);
         const std::uint8_t budget = MoveBudget(g, move.selection);
         const Routes routes = FindRoutes(g, move.selection, from);
-        for (const Square to : Destinations(g, routes, budget)) {
+        for (const Square to : Destinations(g, routes, move.selection, budget)) {
             StrongAction a = move;
             a.path = PathTo(routes, from, to);
             out.push_back(std::move(a));

@@ -345,6 +345,32 @@ TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
     }
 }
 
+// The other side's last group afloat, out of reach but by boat, and a boat
+// beside our stack, which reaches far more sheltering woods than a decision
+// weighs: the stack goes to the boat, from where it sails out to the attack.
+TEST(StrongDecision, AStackThatReachesFarStillPicksUpTheBoatBesideIt) {
+    constexpr int kLoneBoat = 19;
+    constexpr int kTheirBoat = 20;
+    CraftedBoard b;
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            b.SetTerrain(x, y, x <= 6 ? kOcean : kForest);
+        }
+    }
+    b.SetTerrain(12, 4, kPlain);
+    for (int entry = 1; entry <= 4; ++entry) {
+        b.Put(entry, {"Crew", "C" + std::to_string(entry), 1, 4, 5, 5}, 12, 5);
+    }
+    b.Put(5, {"Castaway", "K", 2, 3, 3, 2}, 3, 5);
+    b.Place(kTheirBoat, 3, 5);
+    b.Place(kLoneBoat, 12, 4);
+    ASSERT_TRUE(IsBoat(b.Unit(kLoneBoat)));
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{12, 4})) << Describe(a);
+    EXPECT_EQ(a.selection.size(), 4u) << "the whole stack: " << Describe(a);
+}
+
 // A stack that cannot move and can attack now at two chances in five,
 // and a fourth character four moves off that would make the attack sure:
 // while things happen it waits for the sure one; after a long quiet spell
@@ -366,7 +392,7 @@ TEST(StrongDecision, AfterALongQuietItAttacksWithWhatItHas) {
         b.Put(1, {"Blade", "B1", 1, 0, 5, 5}, 8, 5);
         b.Put(2, {"Blade", "B2", 1, 0, 4, 5}, 8, 5);
         b.Put(3, {"Blade", "B3", 1, 0, 4, 5}, 8, 5);
-        b.Put(4, {"Late", "L", 1, 1, 5, 5}, 8, 9);  // with him, 18 against 6: every face wins
+        b.Put(4, {"Late", "L", 1, 1, 5, 5}, 8, 9);   // with him, 18 against 6: every face wins
         b.Put(5, {"Prey", "P", 2, 20, 1, 6}, 9, 5);  // 13 against 6: won two times in five
         StrongOptions o;
         o.boldness = c.boldness;
