@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ai/strong_plans.h"
 #include "ai/strong_search.h"
+#include "ai/strong_travel.h"
 
 namespace qm {
 namespace {
@@ -18,6 +20,9 @@ constexpr double kBoldFear = 0.3;
 constexpr double kBoldPass = 3.0;
 constexpr double kBoldSplit = 0.7;
 constexpr double kBoldKill = 0.5;
+// Where nothing is near: the share of an attack's worth that it keeps
+// however far off, less by the usual wait for every move.
+constexpr double kBoldFar = 0.1;
 
 // After so many quiet turns in a row the side behind stops waiting for a
 // chance that will not come: attacks of any odds count for kDesperate, and
@@ -87,6 +92,21 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     w.fear = w.fear * (1 - kBoldFear * o.boldness);
     w.plans.split = w.plans.split * (1 - kBoldSplit * o.boldness);
     return w;
+}
+
+void LookFurtherWhenNothingIsNear(const StrongOptions& o, const strong::Model& m,
+                                  const strong::Position& p, strong::PlanWeights& w) {
+    if (o.boldness <= 0 || w.horizon >= strong::Plans::kMostMoves) {
+        return;
+    }
+    const strong::Travel travel(m, p);
+    const strong::Plans plans(m, travel, w);
+    if (plans.Value(p, strong::GroupsOf(m, p), m.me, m.me) > 0) {
+        return;
+    }
+    w.horizon = strong::Plans::kMostMoves;
+    w.far = kBoldFar * o.boldness;
+    w.farWait = o.weights.plans.wait;
 }
 
 double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p) {

@@ -540,9 +540,12 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
     const int horizon = Horizon();
     std::array<double, kMostMoves + 1> discount{};
     discount.at(0) = toMove == side ? 1.0 : w_.answered;
+    double far = side == m_.me ? w_.far * discount.at(0) : 0.0;
     for (int n = 1; n <= horizon; ++n) {
+        far *= w_.farWait;
         discount.at(static_cast<std::size_t>(n)) =
-            discount.at(static_cast<std::size_t>(n - 1)) * (side == m_.me ? w_.wait : w_.theirWait);
+            std::max(far, discount.at(static_cast<std::size_t>(n - 1)) *
+                              (side == m_.me ? w_.wait : w_.theirWait));
     }
     double top = 0;
     double all = 0;

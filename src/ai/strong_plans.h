@@ -23,6 +23,11 @@ struct PlanWeights {
     // A side attacks once a turn: targets beyond its best count for so much.
     double others = 0.3;
     int horizon = 10;  // moves beyond which an attack counts for nothing
+    // 0..: the share of its worth that an attack many moves away keeps for
+    // our side however little `wait` leaves of it, lessened by `farWait` for
+    // every move: a far target is still worth setting out for.
+    double far = 0;
+    double farWait = 0.85;
     // A stack gathered from part of a group leaves the rest alone: its
     // attack counts for as much less as this many more moves would make it.
     double split = 3.0;
@@ -80,7 +85,7 @@ class Plans {
 
   private:
   public:
-    static constexpr int kMostMoves = 12;
+    static constexpr int kMostMoves = 24;
 
   private:
     struct Part;     // of a group that may set out

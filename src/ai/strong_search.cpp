@@ -126,7 +126,10 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     }
     StrongOptions o = given;
     o.weights = TemperedWeights(given);
-    o.weights.plans.charge = Charge(o, strong::ModelOf(g), strong::PositionOf(g));
+    const strong::Model model = strong::ModelOf(g);
+    const strong::Position root = strong::PositionOf(g);
+    o.weights.plans.charge = Charge(o, model, root);
+    LookFurtherWhenNothingIsNear(o, model, root, o.weights.plans);
     const Search search(g, o);
     actions = InTurn(std::move(actions));
     std::vector<std::vector<Outcome>> outcomes;

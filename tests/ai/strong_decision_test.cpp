@@ -345,6 +345,21 @@ TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
     }
 }
 
+// The only group it can beat is fourteen moves off, beyond the usual
+// horizon: after a long quiet spell it sets out for it.
+TEST(StrongDecision, AfterALongQuietItSetsOutForATargetFarOff) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Strider", "S", 1, 1, 20, 5}, 2, 5);
+    b.Put(2, {"Far", "F", 2, 1, 1, 3}, 17, 5);
+    StrongOptions o;
+    o.boldness = 1;
+    const StrongAction a = Decide(b, o);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.from, (Square{2, 5})) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{3, 5})) << Describe(a);
+}
+
 // The other side's last group afloat, out of reach but by boat, and a boat
 // beside our stack, which reaches far more sheltering woods than a decision
 // weighs: the stack goes to the boat, from where it sails out to the attack.
