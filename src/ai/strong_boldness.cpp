@@ -12,10 +12,13 @@ namespace {
 constexpr int kQuietTurnsBeforeBoldness = 2;
 constexpr int kQuietTurnsToFullBoldness = 10;
 // Boldness at its height: how much more a move before an attack costs it
-// (a stack that needs many moves to gather may never gather: the attacks it
-// can make soon count for more), how much less the other side's attacks
-// are feared, and what a pass costs.
+// against a side that leaves its pieces where they stand (a stack that needs
+// many moves to gather may never gather: the attacks it can make soon count
+// for more), and how much less against one whose pieces move about, so that
+// the sides come together; how much less the other side's attacks are
+// feared, and what a pass costs.
 constexpr double kBoldWait = -0.5;
+constexpr double kBoldWaitAstir = 0.1;
 constexpr double kBoldFear = 0.3;
 constexpr double kBoldPass = 3.0;
 constexpr double kBoldSplit = 0.7;
@@ -88,7 +91,8 @@ double BoldnessAfter(int quietTurns) {
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     strong::EvaluationWeights w = o.weights;
     w.plans.ourMovesIn = o.questions.directAttacks;
-    w.plans.wait = std::clamp(w.plans.wait + kBoldWait * o.boldness, 0.0, 1.0);
+    const double wait = kBoldWaitAstir + (kBoldWait - kBoldWaitAstir) * o.stillness;
+    w.plans.wait = std::clamp(w.plans.wait + wait * o.boldness, 0.0, 1.0);
     w.fear = w.fear * (1 - kBoldFear * o.boldness);
     w.plans.split = w.plans.split * (1 - kBoldSplit * o.boldness);
     return w;

@@ -17,10 +17,15 @@ struct StrongOptions {
     int repliesPerSquare = 4;  // and of every square's moves, at least so many
     strong::EvaluationWeights weights;
     // 0..1: how long nothing has happened on the board. A bolder opponent
-    // counts the attacks it can make soon for more against those it needs
-    // many moves for, fears the other side's less and passes less, so that
-    // a game where neither side risks anything still ends.
+    // weighs the attacks it can make soon against those it needs many moves
+    // for as `stillness` says, fears the other side's less and passes less,
+    // so that a game where neither side risks anything still ends.
     double boldness = 0;
+    // 0..1: how long the other side has left its pieces where they stand.
+    // Against a side that never comes out, a bold opponent stops waiting for
+    // stacks that need many moves to gather and makes the attacks it has;
+    // against one that moves about, it goes out to meet it.
+    double stillness = 0;
     // 0..: how long nothing at all has happened. From 1 on, the side behind
     // makes the attack with the best odds it has, even one that cannot be
     // won, rather than wait for ever.

@@ -217,6 +217,28 @@ void NoteQuietTurn(BoardWindow& w) {
     }
 }
 
+// Counts the side's turns in a row at whose start the other side's
+// characters stood where they stood at the start of its turn before.
+void NoteStillTurn(BoardWindow& w) {
+    StrongOpponent& s = w.strong;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over entry and square
+    for (int u = 1; u <= kRosterSize; ++u) {
+        const UnitRecord& unit = w.g.Units.at(static_cast<std::size_t>(u));
+        if (unit.Side == 0 || unit.Side == s.side) {
+            continue;
+        }
+        for (const int byte : {u, int{unit.X}, int{unit.Y}}) {
+            h = (h ^ static_cast<std::uint64_t>(byte)) * 1099511628211ull;
+        }
+    }
+    if (h != s.othersSeen.at(s.side)) {
+        s.othersSeen.at(s.side) = h;
+        s.stillTurns.at(s.side) = 0;
+    } else {
+        ++s.stillTurns.at(s.side);
+    }
+}
+
 void StartTurn(BoardWindow& w) {
     StrongOpponent& s = w.strong;
     s.side = w.g.CurrentSide;
@@ -230,6 +252,7 @@ void StartTurn(BoardWindow& w) {
         return;
     }
     NoteQuietTurn(w);
+    NoteStillTurn(w);
     std::optional<StrongChoice> choice;
     if (StrengthOfSide(w, s.side) == ComputerStrength::Hunter) {
         if (auto a = ChooseHunterAction(w.g)) {
@@ -300,6 +323,7 @@ StrongOptions StrongOptionsFor(const BoardWindow& w) {
     StrongOptions o;
     const std::uint8_t side = w.g.CurrentSide == 2 ? 2 : 1;
     o.boldness = BoldnessAfter(w.strong.quietTurns.at(side));
+    o.stillness = BoldnessAfter(w.strong.stillTurns.at(side));
     o.desperation = DesperationAfter(w.strong.quietTurns.at(side));
     o.questions.directAttacks = !w.strong.directDeclined.at(side);
     o.questions.warnedAttacks = o.desperation > 0 && !w.strong.warningDeclined.at(side);

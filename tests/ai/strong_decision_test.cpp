@@ -388,18 +388,21 @@ TEST(StrongDecision, AStackThatReachesFarStillPicksUpTheBoatBesideIt) {
 
 // A stack that cannot move and can attack now at two chances in five,
 // and a fourth character four moves off that would make the attack sure:
-// while things happen it waits for the sure one; after a long quiet spell
-// it stops waiting for a stack that may never gather and attacks with what
-// it has.
+// while things happen it waits for the sure one, and so it does after a
+// long quiet spell while the other side moves about; once the other side
+// has left its pieces where they stand all that time, it stops waiting for
+// a stack that may never gather and attacks with what it has.
 TEST(StrongDecision, AfterALongQuietItAttacksWithWhatItHas) {
     struct Case {
         const char* what;
         double boldness;
+        double stillness;
         bool attacks;
     };
     const Case cases[] = {
-        {"things happen", 0.0, false},
-        {"long quiet", 1.0, true},
+        {"things happen", 0.0, 0.0, false},
+        {"long quiet, the other side moving about", 1.0, 0.0, false},
+        {"long quiet, the other side standing still", 1.0, 1.0, true},
     };
     for (const Case& c : cases) {
         CraftedBoard b;
@@ -411,6 +414,7 @@ TEST(StrongDecision, AfterALongQuietItAttacksWithWhatItHas) {
         b.Put(5, {"Prey", "P", 2, 20, 1, 6}, 9, 5);  // 13 against 6: won two times in five
         StrongOptions o;
         o.boldness = c.boldness;
+        o.stillness = c.stillness;
         const StrongAction a = Decide(b, o);
         EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks) << c.what << ": " << Describe(a);
     }
