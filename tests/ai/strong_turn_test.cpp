@@ -176,6 +176,42 @@ TEST_F(StrongTurn, PassesWithAnEmptyMoveInsteadOfStopping) {
     EXPECT_TRUE(b.dialogs.messages.empty()) << "no \"No good move!\"";
 }
 
+// What it knows of a side that never comes out: its turns in a row at
+// whose start the other side's pieces stood where they stood the turn
+// before, counted again from nothing when they move.
+TEST_F(StrongTurn, CountsTheTurnsTheOtherSideLeavesItsPiecesWhereTheyStand) {
+    b.Put(1, {"Wall", "W", 1, 3, 1, 40}, 4, 4);
+    b.Put(2, {"Wall", "X", 2, 3, 1, 40}, 15, 8);
+    const auto strongTurn = [&] {
+        b.w.v.tmrAI.enabled = true;
+        for (int tick = 0; tick < 50 && b.w.g.CurrentSide == 1; ++tick) {
+            ASSERT_EQ(Tick(), InputResult::Done);
+        }
+        ASSERT_EQ(b.w.g.CurrentSide, 2);
+    };
+    // The person's turn: the empty move, or a step down.
+    const auto personsTurn = [&](bool moves) {
+        const Square at{b.Unit(2).X, b.Unit(2).Y};
+        b.Press("cmdMove");
+        b.Click(at.x, at.y);
+        b.Press("cmdDoneSel");
+        if (moves) {
+            b.Click(at.x, at.y + 1);
+        }
+        b.Press("cmdMove");
+        ASSERT_EQ(b.w.g.CurrentSide, 1);
+    };
+    strongTurn();
+    for (int still = 1; still <= 3; ++still) {
+        personsTurn(false);
+        strongTurn();
+        EXPECT_EQ(b.w.strong.stillTurns[1], still);
+    }
+    personsTurn(true);
+    strongTurn();
+    EXPECT_EQ(b.w.strong.stillTurns[1], 0) << "the other side moved";
+}
+
 TEST_F(StrongTurn, TheClassicOpponentStaysAsItWasWhenTheMenuSaysClassic) {
     b.Put(1, {"Wall", "W", 1, 3, 1, 40}, 4, 4);
     b.Put(2, {"Wall", "X", 2, 3, 1, 40}, 15, 8);
