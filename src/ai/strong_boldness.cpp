@@ -14,11 +14,11 @@ constexpr int kQuietTurnsToFullBoldness = 10;
 // Boldness at its height: how much more a move before an attack costs it
 // against a side that leaves its pieces where they stand (a stack that needs
 // many moves to gather may never gather: the attacks it can make soon count
-// for more), and how much less against one whose pieces move about, so that
-// the sides come together; how much less the other side's attacks are
-// feared, and what a pass costs.
+// for more), and against one whose pieces move about, where the sides must
+// still come together; how much less the other side's attacks are feared,
+// and what a pass costs.
 constexpr double kBoldWait = -0.5;
-constexpr double kBoldWaitAstir = 0.1;
+constexpr double kBoldWaitAstir = 0.0;
 constexpr double kBoldFear = 0.3;
 constexpr double kBoldPass = 3.0;
 constexpr double kBoldSplit = 0.7;

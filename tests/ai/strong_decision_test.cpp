@@ -387,7 +387,7 @@ TEST(StrongDecision, AStackThatReachesFarStillPicksUpTheBoatBesideIt) {
 }
 
 // A stack that cannot move and can attack now at two chances in five,
-// and a fourth character four moves off that would make the attack sure:
+// and a fourth character two moves off that would make the attack sure:
 // while things happen it waits for the sure one, and so it does after a
 // long quiet spell while the other side moves about; once the other side
 // has left its pieces where they stand all that time, it stops waiting for
@@ -410,7 +410,7 @@ TEST(StrongDecision, AfterALongQuietItAttacksWithWhatItHas) {
         b.Put(1, {"Blade", "B1", 1, 0, 5, 5}, 8, 5);
         b.Put(2, {"Blade", "B2", 1, 0, 4, 5}, 8, 5);
         b.Put(3, {"Blade", "B3", 1, 0, 4, 5}, 8, 5);
-        b.Put(4, {"Late", "L", 1, 1, 5, 5}, 8, 9);   // with him, 18 against 6: every face wins
+        b.Put(4, {"Late", "L", 1, 1, 5, 5}, 8, 7);   // with him, 18 against 6: every face wins
         b.Put(5, {"Prey", "P", 2, 20, 1, 6}, 9, 5);  // 13 against 6: won two times in five
         StrongOptions o;
         o.boldness = c.boldness;
