@@ -19,6 +19,7 @@ class NoHost : public qm::WindowHost {
     void OpenBoard(const std::string&, const std::string&, std::uint8_t) override {}
     void ShowLauncher() override {}
     void EndProgram() override {}
+    void JoinGame() override {}
 };
 
 void BM_LauncherFolderChanged(benchmark::State& state) {
