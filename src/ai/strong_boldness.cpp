@@ -1,6 +1,7 @@
 #include "ai/strong_boldness.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ai/strong_plans.h"
 #include "ai/strong_search.h"
@@ -82,6 +83,14 @@ double DesperationAfter(int quietTurns) {
                                       kTurnsToDesperate));  // kMostDesperate after 40 turns
 }
 
+bool AtTheLastChance(double desperation) {
+    return desperation >= kMostDesperate;
+}
+
+double ShortOfTheLastChance(double desperation) {
+    return std::min(desperation, std::nextafter(kMostDesperate, 0.0));
+}
+
 double BoldnessAfter(int quietTurns) {
     const double b = static_cast<double>(quietTurns - kQuietTurnsBeforeBoldness) /
                      (kQuietTurnsToFullBoldness - kQuietTurnsBeforeBoldness);
@@ -135,8 +144,8 @@ double BurnWorth(const strong::Model& m, const strong::Position& p, const Strong
 double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
                 const StrongAction& a) {
     if (o.desperation > 0 && Rolled(a) && Behind(m, p)) {
-        return o.desperation >= kMostDesperate ? kLastChance * o.weights.plans.win
-                                               : kDesperate * o.desperation;
+        return AtTheLastChance(o.desperation) ? kLastChance * o.weights.plans.win
+                                              : kDesperate * o.desperation;
     }
     if (o.boldness <= 0) {
         return 0;

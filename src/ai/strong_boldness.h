@@ -15,6 +15,11 @@ double BoldnessAfter(int quietTurns);
 // StrongOptions::desperation after so many quiet turns.
 double DesperationAfter(int quietTurns);
 
+// Whether the side is so desperate that it takes its last chance, whatever
+// it costs; and the desperation just short of that.
+bool AtTheLastChance(double desperation);
+double ShortOfTheLastChance(double desperation);
+
 // The evaluation's weights as boldness changes them.
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o);
 

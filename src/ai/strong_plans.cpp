@@ -215,14 +215,25 @@ std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t sid
     return out;
 }
 
-double AttackGain(const Group& target, bool lastOfThem, double loss, int attack, int defense,
-                  double win) {
+namespace {
+
+// The chance that an attack kills everyone on the target's square.
+double KillChance(int attack, int defense) {
+    if (attack <= defense + kWarningMargin) {
+        return 0;
+    }
+    return OddsOfThreshold((attack - defense) / kThresholdDivisor).win;
+}
+
+}  // namespace
+
+double AttackGain(const Group& target, double loss, int attack, int defense) {
     if (attack <= defense + kWarningMargin) {
         return 0;
     }
     const RollOdds odds = OddsOfThreshold((attack - defense) / kThresholdDivisor);
-    const double worth = target.value + (lastOfThem ? win : 0.0);
-    return std::max(0.0, odds.win * worth - (odds.lose + kCasualtyAfterWin * odds.win) * loss);
+    return std::max(0.0,
+                    odds.win * target.value - (odds.lose + kCasualtyAfterWin * odds.win) * loss);
 }
 
 Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), travel_(travel), w_(w) {}
@@ -531,8 +542,15 @@ std::vector<Plans::Best> Plans::Explain(const Position& p, const Groups& gs, std
     return out;
 }
 
+double Plans::LikeliestKill(const Position& p, const Groups& gs, std::uint8_t side,
+                            std::uint8_t toMove) const {
+    double likeliest = 0;
+    Targets(p, gs, side, toMove, nullptr, &likeliest);
+    return likeliest;
+}
+
 double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
-                      std::vector<Best>* explain) const {
+                      std::vector<Best>* explain, double* likeliestKill) const {
     Side& s = SideOf(gs, side);
     if (s.strikers.empty()) {
         return 0;
@@ -559,7 +577,6 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
         if (e == nullptr || !e->known) {
             continue;
         }
-        const bool last = gs.characters.at(target.side) <= target.characters;
         // A burnable building burns rather than its defenders dying.
         const bool byButton = e->attackable && !e->burns;
         const bool byMove = e->directAttackable && !e->water && !(e->burns && terrain != kAbbey) &&
@@ -579,8 +596,16 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
         // A side that must break a deadlock is drawn to any attack it can make.
         const double charge = side == m_.me ? w_.charge * target.value : 0.0;
         const auto consider = [&](double gain, int moves, double slack) {
+            if (moves < 0 || moves > horizon) {
+                return;
+            }
+            if (likeliestKill != nullptr) {
+                *likeliestKill =
+                    std::max(*likeliestKill, KillChance(attackNow, defenseNow) *
+                                                 discount.at(static_cast<std::size_t>(moves)));
+            }
             gain = std::max(gain, charge);
-            if (gain <= 0 || moves < 0 || moves > horizon) {
+            if (gain <= 0) {
                 return;
             }
             const double v =
@@ -609,25 +634,22 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                         viaMove = false;
                         attackNow = st.attack;
                         defenseNow = buttonDefense;
-                        consider(
-                            AttackGain(target, last, st.weakest, st.attack, buttonDefense, w_.win),
-                            moves, st.slack);
+                        consider(AttackGain(target, st.weakest, st.attack, buttonDefense), moves,
+                                 st.slack);
                     }
                     if (byMove) {
                         viaMove = true;
                         attackNow = st.attack + down;
                         defenseNow = moveDefense;
-                        consider(AttackGain(target, last, st.weakest, st.attack + down, moveDefense,
-                                            w_.win),
+                        consider(AttackGain(target, st.weakest, st.attack + down, moveDefense),
                                  moves, st.slack);
                     }
                     if (burned != nullptr && st.attack > buttonDefense + kWarningMargin) {
                         viaMove = false;
                         attackNow = st.attack;
                         defenseNow = burnedDefense;
-                        consider(
-                            AttackGain(target, last, st.weakest, st.attack, burnedDefense, w_.win),
-                            moves + 1, st.slack);
+                        consider(AttackGain(target, st.weakest, st.attack, burnedDefense),
+                                 moves + 1, st.slack);
                     }
                 }
             }
@@ -636,9 +658,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                     viaMove = false;
                     attackNow = lone.attack;
                     defenseNow = buttonDefense;
-                    consider(
-                        AttackGain(target, last, lone.weakest, lone.attack, buttonDefense, w_.win),
-                        0, 0);
+                    consider(AttackGain(target, lone.weakest, lone.attack, buttonDefense), 0, 0);
                 }
                 if (!byMove || ownThere || lone.here || lone.mobility <= 0) {
                     continue;
@@ -649,9 +669,8 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                 attackNow = lone.attack + down;
                 defenseNow = moveDefense;
                 const int moves = (cost + lone.mobility - 1) / lone.mobility;
-                consider(
-                    AttackGain(target, last, lone.weakest, lone.attack + down, moveDefense, w_.win),
-                    moves - 1, moves - static_cast<double>(cost) / lone.mobility);
+                consider(AttackGain(target, lone.weakest, lone.attack + down, moveDefense),
+                         moves - 1, moves - static_cast<double>(cost) / lone.mobility);
             }
         }
         top = std::max(top, best);

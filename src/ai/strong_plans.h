@@ -42,9 +42,11 @@ struct PlanWeights {
 // What an attack on `target` with `attack` units against `defense` is
 // expected to bring the attacker, `loss` being the character it gives up
 // when it loses or rolls the 3 after a win; 0 for an attack that cannot be
-// won, which the warning asks about.
-double AttackGain(const Group& target, bool lastOfThem, double loss, int attack, int defense,
-                  double win);
+// won, which the warning asks about. The game it may win is left to the
+// search, which sees the outcomes of the attacks each side can make next:
+// counted here as well, it made a side keep its last groups apart, each
+// to be beaten alone, rather than gather them into one that holds.
+double AttackGain(const Group& target, double loss, int attack, int defense);
 
 // What the attacks a side can make are worth to it: for every group of the
 // other side, the best attack on it, at once or once a stack of up to four
@@ -60,6 +62,12 @@ class Plans {
     Plans& operator=(const Plans&) = delete;
 
     double Value(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove) const;
+
+    // The best chance `side` has of killing a group of the other side, at
+    // once or after gathering and walking up, less for every move it waits;
+    // 0 when it can kill nothing within the horizon.
+    double LikeliestKill(const Position& p, const Groups& gs, std::uint8_t side,
+                         std::uint8_t toMove) const;
 
     // The groups of the position the decision starts from: the others are
     // worked out from them, since they differ from them by a group or two.
@@ -112,7 +120,7 @@ class Plans {
     std::vector<Striker> StrikersOf(const Groups& gs, std::uint8_t side) const;
     int Horizon() const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
-                   std::vector<Best>* explain) const;
+                   std::vector<Best>* explain, double* likeliestKill = nullptr) const;
 
     const Model& m_;
     const Travel& travel_;

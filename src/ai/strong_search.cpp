@@ -38,6 +38,7 @@ class Search {
 
     const Model& model() const { return m_; }
     long work() const { return ev_.plans().work(); }
+    const strong::Plans& plans() const { return ev_.plans(); }
     const Position& root() const { return root_; }
 
     // The action's worth with the other side still to answer.
@@ -113,6 +114,16 @@ std::vector<StrongAction> InTurn(std::vector<StrongAction> actions) {
     }
 }
 
+// Neither side can kill anything any more, however it gathers and walks
+// up. Only then does the last chance give characters away: while either
+// side still has a chance of a kill, waiting for it keeps the game open.
+bool Locked(const Search& s) {
+    const strong::Groups gs = strong::GroupsOf(s.model(), s.root());
+    const std::uint8_t me = s.model().me;
+    return s.plans().LikeliestKill(s.root(), gs, me, me) <= 0 &&
+           s.plans().LikeliestKill(s.root(), gs, s.model().enemy, me) <= 0;
+}
+
 bool AsksAQuestion(const StrongAction& a) {
     return a.kind == StrongActionKind::DirectAttack || a.forecast.verdict == AttackVerdict::Asks;
 }
@@ -131,6 +142,9 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     o.weights.plans.charge = Charge(o, model, root);
     LookFurtherWhenNothingIsNear(o, model, root, o.weights.plans);
     const Search search(g, o);
+    if (AtTheLastChance(o.desperation) && !Locked(search)) {
+        o.desperation = ShortOfTheLastChance(o.desperation);
+    }
     actions = InTurn(std::move(actions));
     std::vector<std::vector<Outcome>> outcomes;
     std::vector<double> quick;

@@ -325,23 +325,39 @@ TEST(StrongDecision, TheSideBehindBreaksALongDeadlock) {
     }
 }
 
-// Two last characters that can never beat each other: after very long
-// quiet the one behind attacks all the same.
+// Two characters that can never beat each other: after very long quiet
+// the one behind attacks all the same, but only where nothing else can be
+// killed either; while a kill is in sight it waits for it.
 TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
     struct Case {
         std::uint8_t ourDefense;
+        std::uint8_t theirDefense;
+        bool killInSight;  // a scout of ours and a weak one of theirs, far off
         bool attacks;
     };
-    for (const Case& c : {Case{5, true}, Case{9, false}}) {
+    // The last character's loss outweighs what being desperate adds to an
+    // attack, though not what its last chance does.
+    const Case cases[] = {
+        {5, 7, false, true},
+        {9, 7, false, false},   // ahead: it waits
+        {26, 30, true, false},  // behind, but the scout has a chance
+        {26, 30, false, true},
+    };
+    for (const Case& c : cases) {
         CraftedBoard b;
         b.Put(1, {"Last", "L", 1, 3, 7, c.ourDefense}, 8, 5);
-        b.Put(2, {"Last", "K", 2, 3, 7, 7}, 9, 5);
+        b.Put(2, {"Last", "K", 2, 3, 7, c.theirDefense}, 9, 5);
+        if (c.killInSight) {
+            b.Put(3, {"Scout", "S", 1, 3, 6, 1}, 2, 2);
+            b.Put(4, {"Weak", "W", 2, 0, 10, 1}, 2, 8);  // 6 against 1: won once in five
+        }
         StrongOptions o;
         o.desperation = 3;
         o.questions.warnedAttacks = true;
         const StrongAction a = Decide(b, o);
         EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks)
-            << "defense " << int{c.ourDefense} << ": " << Describe(a);
+            << "defense " << int{c.ourDefense} << " against " << int{c.theirDefense}
+            << ", kill in sight " << c.killInSight << ": " << Describe(a);
     }
 }
 
@@ -452,6 +468,28 @@ TEST(StrongDecision, KeepsItsStackOutOfADirectAttackFromAMountain) {
     const auto outcomes = strong::OutcomesOf(m, before, a);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(winnable(outcomes.front().position)) << Describe(a);
+}
+
+// Its two pairs, each beaten for sure by the host that can reach them both,
+// and a straggler the host beats for sure too: gathered, the pairs are
+// beaten once in five, and that only once the straggler is gone and they
+// are all the side has left.
+TEST(StrongDecision, GathersItsGroupsThoughTheyBecomeItsLastOne) {
+    CraftedBoard b;
+    b.Put(1, {"Pair", "P1", 1, 3, 5, 5}, 7, 6);
+    b.Put(2, {"Pair", "P2", 1, 3, 5, 5}, 7, 6);
+    b.Put(3, {"Pair", "Q1", 1, 3, 4, 4}, 7, 8);
+    b.Put(4, {"Pair", "Q2", 1, 3, 4, 4}, 7, 8);
+    b.Put(5, {"Straggler", "T", 1, 1, 1, 1}, 12, 5);
+    b.Put(6, {"Host", "H1", 2, 4, 6, 5}, 9, 2);
+    b.Put(7, {"Host", "H2", 2, 3, 6, 5}, 9, 2);
+    b.Put(8, {"Host", "H3", 2, 3, 6, 4}, 9, 2);
+    b.Put(9, {"Host", "H4", 2, 3, 5, 4}, 9, 2);  // 23 against 18 together, 10 or 8 apart
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    const Square other = a.from == Square{7, 6} ? Square{7, 8} : Square{7, 6};
+    EXPECT_EQ(a.path.back(), other) << Describe(a);
+    EXPECT_EQ(a.selection.size(), 2u) << Describe(a);
 }
 
 // A person who lets every attack go ahead.
