@@ -93,6 +93,8 @@ struct Ferry {
     Sq square = 0;
     int characters = 0;  // of the group with it
     int escort = 0;      // the best mobility among them
+    int mobility = 0;    // of everyone there, boats and carts included
+    int transport = 0;   // of the boats and carts alone
 };
 
 struct Plans::Side {
@@ -142,13 +144,16 @@ std::vector<Ferry> FerriesOf(const Model& m, const Groups& gs, std::uint8_t side
             continue;
         }
         int escort = 0;
+        int transport = 0;
         for (int k = 0; k < g.memberCount; ++k) {
             const UnitInfo& unit = m.units.at(g.members.at(static_cast<std::size_t>(k)));
             if (unit.side != 0) {
                 escort = std::max<int>(escort, unit.mobility);
+            } else {
+                transport += unit.mobility;
             }
         }
-        out.push_back({g.square, g.characters, escort});
+        out.push_back({g.square, g.characters, escort, g.mobility, transport});
     }
     return out;
 }
@@ -297,7 +302,8 @@ Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
             std::equal(fresh->ferries.begin(), fresh->ferries.end(), root->ferries.begin(),
                        [](const Ferry& a, const Ferry& b) {
                            return a.square == b.square && a.characters == b.characters &&
-                                  a.escort == b.escort;
+                                  a.escort == b.escort && a.mobility == b.mobility &&
+                                  a.transport == b.transport;
                        });
         if (removed.size() <= kFewChanged && fresh->added.size() <= kFewChanged) {
             fresh->sameBoats = sameBoats;
@@ -322,57 +328,64 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
     ++work_;
     Table next = stacks;
     const bool here = st.square == l;
+    std::vector<Way> ways;
     for (std::size_t c = here ? st.parts.size() - 1 : 0; c < st.parts.size(); ++c) {
         const Part& part = st.parts.at(c);
-        int moves = 0;
+        // Leaving characters behind leaves them alone, within reach of
+        // whoever was kept off by the whole group.
+        const bool split = part.characters < st.characters;
+        ways.clear();
         std::uint16_t cost = 0;
-        double slack = 0;
         bool own = false;  // the lone character at its own costs, without the boat
-        bool byBoat = false;
-        if (!here) {
-            moves = kNoMoves;
+        Way walk;
+        if (here) {
+            walk.moves = 0;
+        } else {
+            walk.moves = kNoMoves;
             if (MayStand(m_, part.walker, terrain)) {
                 cost = travel_.Cost(part.walker, st.square, l);
-                moves = travel_.Moves(part.walker, part.mobility, st.square, l);
+                walk.moves = travel_.Moves(part.walker, part.mobility, st.square, l);
+                if (part.mobility > 0) {
+                    walk.slack = walk.moves - static_cast<double>(cost) / part.mobility;
+                }
             }
             if (part.alone && MayStand(m_, part.own, terrain)) {
                 const int alone = travel_.Moves(part.own, part.ownMobility, st.square, l);
-                if (alone < moves) {
-                    moves = alone;
+                if (alone < walk.moves) {
+                    walk.moves = alone;
                     cost = travel_.Cost(part.own, st.square, l);
+                    walk.slack = part.ownMobility > 0
+                                     ? alone - static_cast<double>(cost) / part.ownMobility
+                                     : 0.0;
                     own = true;
                 }
             }
-            const int mobility = own ? part.ownMobility : part.mobility;
-            if (moves <= horizon && mobility > 0) {
-                slack = moves - static_cast<double>(cost) / mobility;
+            if (walk.moves > horizon) {
+                walk.slack = 0;
             }
-            if (moves > horizon && !part.walker.boat) {
+            if (walk.moves > horizon && !part.walker.boat) {
                 boatUsers |= 1u << index;
-                const Way way = ByBoat(s, st.square, part, l, terrain);
-                if (way.moves < moves) {
-                    moves = way.moves;
-                    slack = way.slack;
-                    byBoat = true;
-                }
+                ways = ByBoat(s, st.square, part, l, terrain);
             }
         }
-        if (moves > horizon) {
-            continue;
+        const bool walks = walk.moves <= horizon;
+        if (walks) {
+            ways.push_back(walk);
         }
-        // Leaving characters behind leaves them alone, within reach of
-        // whoever was kept off by the whole group.
-        if (part.characters < st.characters) {
-            slack -= w_.split;
-        }
-        if (part.characters <= kStack) {
-            for (int have = kStack - part.characters; have >= 0; --have) {
+        for (const Way& way : ways) {
+            const int moves = way.moves;
+            const int characters = part.characters + way.crew;
+            if (moves > horizon || characters > kStack) {
+                continue;
+            }
+            const double slack = way.slack - (split || way.leaves ? w_.split : 0.0);
+            for (int have = kStack - characters; have >= 0; --have) {
                 for (int n = horizon - moves; n >= 0; --n) {
                     const Stack& from = stacks.of(have, n);
                     if (from.attack < 0) {
                         continue;
                     }
-                    Stack& to = next.of(have + part.characters, n + moves);
+                    Stack& to = next.of(have + characters, n + moves);
                     const int attack = from.attack + part.attack;
                     if (attack > to.attack ||
                         (attack == to.attack && from.slack + slack > to.slack)) {
@@ -383,7 +396,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
                 }
             }
         }
-        if (part.characters > kStack || (!here && !byBoat)) {
+        if (walks && (part.characters > kStack || !here)) {
             lones.push_back({part.attack, part.weakest, cost,
                              own ? part.ownMobility : part.mobility,
                              own ? part.own.gait : part.walker.gait, here, index});
@@ -476,13 +489,17 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
 // A group cut off by water goes by boat: it walks to a boat that stands
 // alone; or a character brings one from a group of its side, if the stack
 // has room for him; or it joins that group, if there is room; or that group
-// walks off and leaves the boat behind for it. Then they sail.
-Plans::Way Plans::ByBoat(const Side& s, Sq from, const Part& part, Sq l,
-                         std::uint8_t terrain) const {
+// walks off and leaves the boat behind for it. Where the boat's group comes
+// along, everyone sails at everyone's mobility, and takes room in the stack;
+// or the part sails on alone with the boats, at its own mobility and theirs,
+// and leaves that group behind as if it split its own: once the group has
+// joined, that is what it does.
+std::vector<Plans::Way> Plans::ByBoat(const Side& s, Sq from, const Part& part, Sq l,
+                                      std::uint8_t terrain) const {
     Walker walk = part.walker;
     Walker sail = walk;
     sail.boat = true;
-    Way best;
+    std::vector<Way> best;
     if (!MayStand(m_, sail, terrain)) {
         return best;
     }
@@ -499,28 +516,42 @@ Plans::Way Plans::ByBoat(const Side& s, Sq from, const Part& part, Sq l,
         }
         return way;
     };
-    const auto take = [&](Way a, Way b, int extra) {
-        if (a.moves < kNoMoves && b.moves < kNoMoves) {
-            const Way way{a.moves + b.moves + extra, a.slack + b.slack};
-            if (way.moves < best.moves || (way.moves == best.moves && way.slack > best.slack)) {
-                best = way;
+    const auto take = [&](Way a, Way b, int extra, int crew, bool leaves) {
+        if (a.moves >= kNoMoves || b.moves >= kNoMoves) {
+            return;
+        }
+        const Way way{a.moves + b.moves + extra, a.slack + b.slack, crew, leaves};
+        for (Way& w : best) {
+            if (w.crew == crew && w.leaves == leaves) {
+                if (way.moves < w.moves || (way.moves == w.moves && way.slack > w.slack)) {
+                    w = way;
+                }
+                return;
             }
         }
+        best.push_back(way);
     };
     for (const Ferry& f : s.ferries) {
         if (f.square == from) {
             continue;
         }
+        const int withBoats = part.mobility + f.transport;
         const Way walkTo = leg(walk, part.mobility, from, f.square);
-        const Way sailFrom = leg(sail, part.mobility, f.square, l);
-        if (f.characters == 0 || part.characters + f.characters <= kStack) {
-            take(walkTo, sailFrom, 0);  // picked up, or joined
+        if (f.characters == 0) {
+            take(walkTo, leg(sail, withBoats, f.square, l), 0, 0, false);  // picked up
+        } else if (part.characters + f.characters <= kStack) {
+            // Joined: all of them sail on, or the part goes on alone.
+            const int all = part.mobility + f.mobility;
+            take(walkTo, leg(sail, all, f.square, l), 0, f.characters, false);
+            take(walkTo, leg(sail, withBoats, f.square, l), 0, 0, true);
         } else {
-            take(walkTo, sailFrom, 1);  // left behind for it
+            take(walkTo, leg(sail, withBoats, f.square, l), 1, 0, false);  // left behind for it
         }
         if (f.characters > 0 && part.characters < kStack) {
-            take(leg(sail, f.escort, f.square, from), leg(sail, part.mobility + f.escort, from, l),
-                 0);
+            const Way fetch = leg(sail, f.escort + f.transport, f.square, from);
+            const int all = withBoats + f.escort;
+            take(fetch, leg(sail, all, from, l), 0, 1, false);
+            take(fetch, leg(sail, withBoats, from, l), 0, 0, true);
         }
     }
     return best;

@@ -114,9 +114,13 @@ class Plans {
     std::unique_ptr<Side> MakeSide(const Groups& gs, std::uint8_t side) const;
     struct Way {
         int moves = 1000;
-        double slack = 0;  // of the moves, what the ways leave unused
+        double slack = 0;     // of the moves, what the ways leave unused
+        int crew = 0;         // characters of the boat's group that come along into the stack
+        bool leaves = false;  // it leaves the boat's group behind
     };
-    Way ByBoat(const Side& s, Sq from, const Part& part, Sq l, std::uint8_t terrain) const;
+    // The best way of each kind, crew and leaving.
+    std::vector<Way> ByBoat(const Side& s, Sq from, const Part& part, Sq l,
+                            std::uint8_t terrain) const;
     std::vector<Striker> StrikersOf(const Groups& gs, std::uint8_t side) const;
     int Horizon() const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,

@@ -402,6 +402,34 @@ TEST(StrongDecision, AStackThatReachesFarStillPicksUpTheBoatBesideIt) {
     EXPECT_EQ(a.selection.size(), 4u) << "the whole stack: " << Describe(a);
 }
 
+// The other side's group afloat can be beaten only by our pair on the shore
+// and our stack beside it together, and a boatman's boat lies just off the
+// shore. There is no room in the stack for the boatman too: the boat comes
+// to the pair, which sails on with it and leaves the boatman ashore.
+TEST(StrongDecision, TheBoatComesToThePairItShouldCarry) {
+    constexpr int kBoatmansBoat = 19;
+    CraftedBoard b;
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            b.SetTerrain(x, y, x >= 16 ? kPlain : kOcean);
+        }
+    }
+    b.Put(1, {"Crew", "C1", 1, 3, 6, 5}, 16, 5);
+    b.Put(2, {"Crew", "C2", 1, 3, 6, 5}, 16, 5);
+    b.Put(3, {"Boatman", "B", 1, 3, 1, 3}, 15, 5);
+    b.Place(kBoatmansBoat, 15, 5);
+    b.Put(4, {"Stack", "S1", 1, 3, 4, 4}, 2, 4);
+    b.Put(5, {"Stack", "S2", 1, 3, 4, 4}, 2, 4);
+    b.Place(20, 2, 4);
+    b.Put(6, {"Castaway", "K", 2, 3, 3, 11}, 2, 5);  // 20 against 11, but not 13 or 9
+    b.Place(21, 2, 5);
+    ASSERT_TRUE(IsBoat(b.Unit(kBoatmansBoat)));
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.from, (Square{15, 5})) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{16, 5})) << Describe(a);
+}
+
 // A stack that cannot move and can attack now at two chances in five,
 // and a fourth character two moves off that would make the attack sure:
 // while things happen it waits for the sure one, and so it does after a
