@@ -9,6 +9,7 @@
 #include "core/ports/quiet_ports.h"
 #include "net/net_game_fixture.h"
 #include "net/protocol.h"
+#include "support/forwarding_dialogs.h"
 
 namespace qm::test {
 namespace {
@@ -297,29 +298,16 @@ TEST_F(NetFaults, ADropWhileTheJoiningPlayerAnswersLeavesTheQuestionToTheHost) {
 
 // The host's own questions, as a window shows them: the network's events
 // go on while one is open.
-class QuestionsWithEvents : public Dialogs {
+class QuestionsWithEvents : public ForwardingDialogs {
   public:
-    explicit QuestionsWithEvents(Dialogs& inner) : inner_(inner) {}
+    using ForwardingDialogs::ForwardingDialogs;
     Answer ShowMessage(const MessageRequest& request) override {
         if (auto events = std::exchange(whileOpen, nullptr)) {
             events();
         }
-        return inner_.ShowMessage(request);
-    }
-    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText) override {
-        return inner_.AskText(prompt, title, defaultText);
-    }
-    std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override {
-        return inner_.AskSaveFile(request);
-    }
-    std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override {
-        return inner_.AskOpenFile(request);
+        return ForwardingDialogs::ShowMessage(request);
     }
     std::function<void()> whileOpen;  // once, at the next question
-
-  private:
-    Dialogs& inner_;
 };
 
 // The line goes down while the host answers a question of its own move, and

@@ -9,7 +9,7 @@ Answer StatusRecorder::ShowMessage(const MessageRequest& request) {
     if (onMessage) {
         onMessage(request);
     }
-    return inner_.ShowMessage(request);
+    return ForwardingDialogs::ShowMessage(request);
 }
 
 CraftedBoard::CraftedBoard(std::uint8_t id, std::uint8_t side, bool flat) {

@@ -10,6 +10,7 @@
 
 #include "board/board_input.h"
 #include "support/fake_ports.h"
+#include "support/forwarding_dialogs.h"
 
 namespace qm::test {
 
@@ -25,26 +26,16 @@ struct UnitValues {
 
 // Answers through FakeDialogs and notes, for every message box, the status
 // line as it stood when the box opened.
-class StatusRecorder : public Dialogs {
+class StatusRecorder : public ForwardingDialogs {
   public:
-    StatusRecorder(FakeDialogs& inner, const BoardView& view) : inner_(inner), view_(view) {}
+    StatusRecorder(FakeDialogs& inner, const BoardView& view)
+        : ForwardingDialogs(inner), view_(view) {}
     Answer ShowMessage(const MessageRequest& request) override;
-    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText) override {
-        return inner_.AskText(prompt, title, defaultText);
-    }
-    std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override {
-        return inner_.AskSaveFile(request);
-    }
-    std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override {
-        return inner_.AskOpenFile(request);
-    }
 
     std::vector<std::string> statuses;
     std::function<void(const MessageRequest&)> onMessage;
 
   private:
-    FakeDialogs& inner_;
     const BoardView& view_;
 };
 
