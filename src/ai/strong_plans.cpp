@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -222,23 +223,30 @@ std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t sid
 
 namespace {
 
+// The odds of an attack that can be won; none for one that the warning
+// asks about.
+std::optional<RollOdds> WinnableOdds(int attack, int defense) {
+    if (attack <= defense + kWarningMargin) {
+        return std::nullopt;
+    }
+    return OddsOfThreshold((attack - defense) / kThresholdDivisor);
+}
+
 // The chance that an attack kills everyone on the target's square.
 double KillChance(int attack, int defense) {
-    if (attack <= defense + kWarningMargin) {
-        return 0;
-    }
-    return OddsOfThreshold((attack - defense) / kThresholdDivisor).win;
+    const std::optional<RollOdds> odds = WinnableOdds(attack, defense);
+    return odds ? odds->win : 0.0;
 }
 
 }  // namespace
 
 double AttackGain(const Group& target, double loss, int attack, int defense) {
-    if (attack <= defense + kWarningMargin) {
+    const std::optional<RollOdds> odds = WinnableOdds(attack, defense);
+    if (!odds) {
         return 0;
     }
-    const RollOdds odds = OddsOfThreshold((attack - defense) / kThresholdDivisor);
     return std::max(0.0,
-                    odds.win * target.value - (odds.lose + kCasualtyAfterWin * odds.win) * loss);
+                    odds->win * target.value - (odds->lose + kCasualtyAfterWin * odds->win) * loss);
 }
 
 Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), travel_(travel), w_(w) {}

@@ -221,18 +221,15 @@ void NoteQuietTurn(BoardWindow& w) {
 // characters stood where they stood at the start of its turn before.
 void NoteStillTurn(BoardWindow& w) {
     StrongOpponent& s = w.strong;
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over entry and square
+    StrongOpponent::Placement seen{};
     for (int u = 1; u <= kRosterSize; ++u) {
         const UnitRecord& unit = w.g.Units.at(static_cast<std::size_t>(u));
-        if (unit.Side == 0 || unit.Side == s.side) {
-            continue;
-        }
-        for (const int byte : {u, int{unit.X}, int{unit.Y}}) {
-            h = (h ^ static_cast<std::uint64_t>(byte)) * 1099511628211ull;
+        if (unit.Side != 0 && unit.Side != s.side) {
+            seen.at(static_cast<std::size_t>(u)) = {unit.X, unit.Y};
         }
     }
-    if (h != s.othersSeen.at(s.side)) {
-        s.othersSeen.at(s.side) = h;
+    if (seen != s.othersSeen.at(s.side)) {
+        s.othersSeen.at(s.side) = seen;
         s.stillTurns.at(s.side) = 0;
     } else {
         ++s.stillTurns.at(s.side);

@@ -48,7 +48,9 @@ struct StrongOpponent {
     // Per side: its turns in a row at whose start the other side's pieces
     // stood where they stood the turn before, and where they stood.
     std::array<int, 3> stillTurns{};
-    std::array<std::uint64_t, 3> othersSeen{};
+    // The square of every roster entry of the other side ((0, 0) for the rest).
+    using Placement = std::array<std::array<std::uint8_t, 2>, kRosterSize + 1>;
+    std::array<Placement, 3> othersSeen{};
     bool warns = false;  // the plan's attack asks "Not Enough Attack Units"
     // Per side: the person at the screen said No to a direct attack, or to
     // an attack that cannot be won; it asks that no more in this game.

@@ -11,7 +11,7 @@ namespace {
 // black and white ring and the magenta corners of a chosen square, and
 // plain on every terrain colour.
 const QColor kDashColours[] = {QColor(255, 140, 0), Qt::black};
-constexpr int kLineTwips = 45;   // three pixels at the classic size
+constexpr int kLineTwips = 45;  // three pixels at the classic size
 // Just inside the square's border, in the margin the codes and marks leave.
 constexpr int kInsetTwips = 15;
 constexpr int kDashTwips = 90;

@@ -33,9 +33,6 @@ std::vector<std::string> WrapAtBlanks(std::string_view text, int width,
     return lines;
 }
 
-}  // namespace qm::ui
-
-namespace qm::ui {
 namespace {
 
 // A line clear of the marks ends a pixel short of them.
