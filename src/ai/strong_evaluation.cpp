@@ -4,6 +4,11 @@ namespace qm::strong {
 namespace {
 
 constexpr double kDecided = 3;
+// A game lost is worth what the other side keeps and not much more. The
+// search looks one answer deep: a loss counted there as heavily as a win
+// made the side split its last group only so that no single answer could
+// take it all, which left every part to be beaten apart a turn later.
+constexpr double kLost = 50;
 
 }  // namespace
 
@@ -15,10 +20,10 @@ double Evaluator::Evaluate(const Position& p, std::uint8_t toMove) const {
 }
 
 double Evaluator::Evaluate(const Position& p, const Groups& gs, std::uint8_t toMove) const {
-    // A game decided outweighs every hope an undecided one holds.
     if (gs.characters.at(m_.me) == 0) {
-        return -kDecided * win();
+        return -gs.material.at(m_.enemy) - kLost;
     }
+    // A game won outweighs every hope an undecided one holds.
     if (gs.characters.at(m_.enemy) == 0) {
         return kDecided * win();
     }

@@ -520,6 +520,33 @@ TEST(StrongDecision, GathersItsGroupsThoughTheyBecomeItsLastOne) {
     EXPECT_EQ(a.selection.size(), 2u) << Describe(a);
 }
 
+// Its last three characters on a wooded islet, within reach of a host in a
+// boat that beats them two times in five together and for sure apart: they
+// stay together rather than split, which spares them only the one answer
+// that would end the game at once and leaves each part to be beaten apart.
+TEST(StrongDecision, KeepsItsLastGroupTogether) {
+    CraftedBoard b;
+    for (int x = 12; x <= kBoardColumns; ++x) {
+        for (int y = 2; y <= 8; ++y) {
+            b.SetTerrain(x, y, kOcean);
+        }
+    }
+    for (const Square s : {Square{17, 5}, Square{18, 5}, Square{18, 4}}) {
+        b.SetTerrain(s.x, s.y, kForest);
+    }
+    for (int entry = 1; entry <= 3; ++entry) {
+        b.Put(entry, {"Last", "L" + std::to_string(entry), 1, 3, 5, 5}, 18, 5);
+    }
+    for (int entry = 4; entry <= 7; ++entry) {
+        b.Put(entry, {"Host", "H" + std::to_string(entry), 2, 3, 6, 5}, 14, 6);  // 24 against 17
+    }
+    b.Put(8, {"Reserve", "R", 2, 1, 1, 30}, 1, 10);
+    b.Put(9, {"Boat", "BT", 0, 0, 0, 0}, 14, 6);
+    const StrongAction a = Decide(b);
+    const bool together = a.kind != StrongActionKind::Move || a.selection.size() == 3;
+    EXPECT_TRUE(together) << Describe(a) << " with " << a.selection.size();
+}
+
 // A person who lets every attack go ahead.
 class SaysYes : public test::FakeDialogs {
   public:
