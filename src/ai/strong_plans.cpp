@@ -240,13 +240,13 @@ double KillChance(int attack, int defense) {
 
 }  // namespace
 
-double AttackGain(const Group& target, double loss, int attack, int defense) {
+double AttackGain(const Group& target, double loss, int attack, int defense, double beyond) {
     const std::optional<RollOdds> odds = WinnableOdds(attack, defense);
     if (!odds) {
         return 0;
     }
-    return std::max(0.0,
-                    odds->win * target.value - (odds->lose + kCasualtyAfterWin * odds->win) * loss);
+    return std::max(0.0, odds->win * (target.value + beyond) -
+                             (odds->lose + kCasualtyAfterWin * odds->win) * loss);
 }
 
 Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), travel_(travel), w_(w) {}
@@ -604,6 +604,17 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
             std::max(far, discount.at(static_cast<std::size_t>(n - 1)) *
                               (side == m_.me ? w_.wait : w_.theirWait));
     }
+    // Per side, its characters on the board: a group that holds them all is its last.
+    std::array<int, 3> characters{};
+    for (int j = 0; j < gs.count; ++j) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(j));
+        characters.at(g.side == 2 ? 2 : 1) += g.side != 0 ? g.characters : 0;
+    }
+    // How far ahead the side is: what the other side has less, as a share
+    // of what it has itself.
+    const double mine = gs.material.at(side);
+    const double lead =
+        mine > 0 ? std::clamp((mine - gs.material.at(side == 1 ? 2 : 1)) / mine, 0.0, 1.0) : 0.0;
     double top = 0;
     double all = 0;
     for (int j = 0; j < gs.count; ++j) {
@@ -634,6 +645,9 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
         int defenseNow = 0;
         // A side that must break a deadlock is drawn to any attack it can make.
         const double charge = side == m_.me ? w_.charge * target.value : 0.0;
+        const double beyond = side == m_.me && target.characters >= characters.at(target.side)
+                                  ? w_.finish * w_.win * lead
+                                  : 0.0;
         const auto consider = [&](double gain, int moves, double slack) {
             if (moves < 0 || moves > horizon) {
                 return;
@@ -673,21 +687,22 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                         viaMove = false;
                         attackNow = st.attack;
                         defenseNow = buttonDefense;
-                        consider(AttackGain(target, st.weakest, st.attack, buttonDefense), moves,
-                                 st.slack);
+                        consider(AttackGain(target, st.weakest, st.attack, buttonDefense, beyond),
+                                 moves, st.slack);
                     }
                     if (byMove) {
                         viaMove = true;
                         attackNow = st.attack + down;
                         defenseNow = moveDefense;
-                        consider(AttackGain(target, st.weakest, st.attack + down, moveDefense),
-                                 moves, st.slack);
+                        consider(
+                            AttackGain(target, st.weakest, st.attack + down, moveDefense, beyond),
+                            moves, st.slack);
                     }
                     if (burned != nullptr && st.attack > buttonDefense + kWarningMargin) {
                         viaMove = false;
                         attackNow = st.attack;
                         defenseNow = burnedDefense;
-                        consider(AttackGain(target, st.weakest, st.attack, burnedDefense),
+                        consider(AttackGain(target, st.weakest, st.attack, burnedDefense, beyond),
                                  moves + 1, st.slack);
                     }
                 }
@@ -697,7 +712,8 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                     viaMove = false;
                     attackNow = lone.attack;
                     defenseNow = buttonDefense;
-                    consider(AttackGain(target, lone.weakest, lone.attack, buttonDefense), 0, 0);
+                    consider(AttackGain(target, lone.weakest, lone.attack, buttonDefense, beyond),
+                             0, 0);
                 }
                 if (!byMove || ownThere || lone.here || lone.mobility <= 0) {
                     continue;
@@ -708,7 +724,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                 attackNow = lone.attack + down;
                 defenseNow = moveDefense;
                 const int moves = (cost + lone.mobility - 1) / lone.mobility;
-                consider(AttackGain(target, lone.weakest, lone.attack + down, moveDefense),
+                consider(AttackGain(target, lone.weakest, lone.attack + down, moveDefense, beyond),
                          moves - 1, moves - static_cast<double>(cost) / lone.mobility);
             }
         }

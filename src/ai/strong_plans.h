@@ -37,16 +37,22 @@ struct PlanWeights {
     // 0..: the share of a target's worth that any attack on it, won or not,
     // is worth to our side; only for a side that must break a deadlock.
     double charge = 0;
+    // What our side's attack on the other side's last group is worth
+    // beyond its characters, as a share of `win` and of how far ahead our
+    // side is (its material less theirs, as a share of its own): won, the
+    // attack ends the game, and the further ahead, the better the side can
+    // afford the character a lost one costs. Only for our side: counted for
+    // the other side's attacks as well, it made ours keep its last groups
+    // apart rather than gather them.
+    double finish = 0.05;
 };
 
 // What an attack on `target` with `attack` units against `defense` is
 // expected to bring the attacker, `loss` being the character it gives up
 // when it loses or rolls the 3 after a win; 0 for an attack that cannot be
-// won, which the warning asks about. The game it may win is left to the
-// search, which sees the outcomes of the attacks each side can make next:
-// counted here as well, it made a side keep its last groups apart, each
-// to be beaten alone, rather than gather them into one that holds.
-double AttackGain(const Group& target, double loss, int attack, int defense);
+// won, which the warning asks about. `beyond` is what the target is worth
+// over its characters: the game, when it is the other side's last group.
+double AttackGain(const Group& target, double loss, int attack, int defense, double beyond = 0);
 
 // What the attacks a side can make are worth to it: for every group of the
 // other side, the best attack on it, at once or once a stack of up to four

@@ -547,6 +547,23 @@ TEST(StrongDecision, KeepsItsLastGroupTogether) {
     EXPECT_TRUE(together) << Describe(a) << " with " << a.selection.size();
 }
 
+// The other side's last character holds a wood that our stack, two moves
+// away, beats only once in five, and a lost attack costs more than his
+// life is worth. But a won one ends the game, and the stack, far ahead,
+// can afford the loss: it sets out for him.
+TEST(StrongDecision, SetsOutForTheOtherSidesLastGroup) {
+    CraftedBoard b;
+    for (int entry = 1; entry <= 4; ++entry) {
+        b.Put(entry, {"Stack", "S" + std::to_string(entry), 1, 2, 4, 4}, 1, 5);
+    }
+    b.Put(5, {"Holder", "H", 2, 1, 1, 10}, 17, 5);
+    b.SetTerrain(17, 5, kForest);  // 16 against 12: won on the 1 alone
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.selection.size(), 4u) << Describe(a);
+    EXPECT_GT(EndsOn(a).x, 1) << Describe(a);
+}
+
 // A person who lets every attack go ahead.
 class SaysYes : public test::FakeDialogs {
   public:
