@@ -36,6 +36,7 @@ class Evaluator {
 
   private:
     const Model& m_;
+    const Travel& travel_;
     EvaluationWeights w_;
     Plans plans_;
 };
