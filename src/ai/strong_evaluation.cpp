@@ -1,7 +1,5 @@
 #include "ai/strong_evaluation.h"
 
-#include "ai/strong_transport.h"
-
 namespace qm::strong {
 namespace {
 
@@ -15,7 +13,7 @@ constexpr double kLost = 50;
 }  // namespace
 
 Evaluator::Evaluator(const Model& m, const Travel& travel, EvaluationWeights weights)
-    : m_(m), travel_(travel), w_(weights), plans_(m, travel, weights.plans) {}
+    : m_(m), w_(weights), plans_(m, travel, weights.plans) {}
 
 double Evaluator::Evaluate(const Position& p, std::uint8_t toMove) const {
     return Evaluate(p, GroupsOf(m_, p), toMove);
@@ -30,16 +28,8 @@ double Evaluator::Evaluate(const Position& p, const Groups& gs, std::uint8_t toM
         return kDecided * win();
     }
     const double material = gs.material.at(m_.me) - gs.material.at(m_.enemy);
-    // Our plans leave out the boats and carts we leave alone where the
-    // other side, to move, can carry them off: a group cut off by water
-    // stays cut off once they are gone.
-    Position without;
-    const bool lose =
-        toMove == m_.enemy && WithoutLoneTransportWithin(travel_, p, gs, m_.enemy, without);
-    const double ours = lose ? plans_.Value(without, GroupsOf(m_, without), m_.me, toMove)
-                             : plans_.Value(p, gs, m_.me, toMove);
-    const double theirs = plans_.Value(p, gs, m_.enemy, toMove);
-    return material + ours - w_.fear * theirs;
+    return material + plans_.Value(p, gs, m_.me, toMove) -
+           w_.fear * plans_.Value(p, gs, m_.enemy, toMove);
 }
 
 }  // namespace qm::strong

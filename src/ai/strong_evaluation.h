@@ -36,7 +36,6 @@ class Evaluator {
 
   private:
     const Model& m_;
-    const Travel& travel_;
     EvaluationWeights w_;
     Plans plans_;
 };
