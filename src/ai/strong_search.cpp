@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "ai/strong_boldness.h"
+#include "ai/strong_gathering.h"
 #include "ai/strong_outcomes.h"
 #include "ai/strong_replies.h"
 
@@ -25,6 +26,8 @@ constexpr double kAsksQuestion = 1.0;
 constexpr int kAlwaysLooked = 4;
 // The share of the work budget the first sight of every action may take.
 constexpr double kFirstSightShare = 0.7;
+// First steps towards a stack that holds looked at closely besides the rest.
+constexpr std::size_t kFirstStepsLooked = 4;
 
 class Search {
   public:
@@ -32,7 +35,8 @@ class Search {
         : m_(strong::ModelOf(g)),
           root_(strong::PositionOf(g)),
           travel_(m_, root_),
-          ev_(m_, travel_, o.weights) {
+          ev_(m_, travel_, o.weights),
+          gathering_(m_, travel_, ev_, root_) {
         ev_.SetRoot(root_);
     }
 
@@ -50,27 +54,40 @@ class Search {
         return v;
     }
 
-    // The action's worth after the other side's best answer.
-    double Answered(const std::vector<Outcome>& outcomes) const {
+    // What a move that is worth `now` at first sight brings with the next
+    // move of ours, as a first step towards a stack that holds.
+    double Gathers(const StrongAction& a, const std::vector<Outcome>& outcomes, double now) const {
+        if (a.kind != StrongActionKind::Move || outcomes.size() != 1 || a.path.empty()) {
+            return 0;
+        }
+        const Square to = a.path.back();
+        return gathering_.Worth(outcomes.front().position, strong::SquareIndex(to.x, to.y), now);
+    }
+
+    // The action's worth after the other side's best answer; `gathers` is
+    // what it brings with our next move as long as `mover` is still alive.
+    double Answered(const std::vector<Outcome>& outcomes, double gathers = 0,
+                    std::uint8_t mover = 0) const {
         double v = 0;
         for (const Outcome& o : outcomes) {
-            v += o.probability * AfterBestAnswer(o.position);
+            v += o.probability * AfterBestAnswer(o.position, gathers, mover);
         }
         return v;
     }
 
   private:
     // The worst for us of a quiet answer and every attack they can make.
-    double AfterBestAnswer(const Position& p) const {
+    double AfterBestAnswer(const Position& p, double gathers, std::uint8_t mover) const {
         const Groups gs = strong::GroupsOf(m_, p);
-        double worst = ev_.Evaluate(p, gs, m_.enemy);
+        double worst = ev_.Evaluate(p, gs, m_.enemy) + gathers;
         if (gs.characters.at(m_.me) == 0 || gs.characters.at(m_.enemy) == 0) {
             return worst;
         }
         for (const strong::Reply& r : strong::RepliesOf(m_, p, gs, m_.enemy)) {
             double v = 0;
             for (const Outcome& o : r.outcomes) {
-                v += o.probability * ev_.Evaluate(o.position, m_.me);
+                const bool alive = mover != 0 && o.position.at.at(mover) != 0;
+                v += o.probability * (ev_.Evaluate(o.position, m_.me) + (alive ? gathers : 0.0));
             }
             worst = std::min(worst, v);
         }
@@ -81,6 +98,7 @@ class Search {
     Position root_;
     strong::Travel travel_;
     Evaluator ev_;
+    strong::Gathering gathering_;
 };
 
 // The pass and the attacks first, then the moves taking turns between the
@@ -148,6 +166,7 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     actions = InTurn(std::move(actions));
     std::vector<std::vector<Outcome>> outcomes;
     std::vector<double> quick;
+    std::vector<double> gathers;
     for (std::size_t k = 0; k < actions.size(); ++k) {
         const StrongAction& a = actions[k];
         if (a.kind == StrongActionKind::Move &&
@@ -157,8 +176,10 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
             break;
         }
         outcomes.push_back(strong::OutcomesOf(search.model(), search.root(), a));
-        quick.push_back(search.Quick(outcomes.back()) +
-                        Boldness(o, search.model(), search.root(), a) +
+        const double now = search.Quick(outcomes.back());
+        // Against a side that has long stood still, no longer waited for.
+        gathers.push_back(search.Gathers(a, outcomes.back(), now) * (1 - o.boldness * o.stillness));
+        quick.push_back(now + gathers.back() + Boldness(o, search.model(), search.root(), a) +
                         BurnWorth(search.model(), search.root(), a));
     }
     // The pass and every attack are looked at closely, and the moves that
@@ -183,6 +204,18 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
             ++taken;
         }
     }
+    // And the best first steps towards a stack that holds, which the first
+    // sight of a single move would not tell from any other.
+    std::vector<std::size_t> steps;
+    for (std::size_t k : moves) {
+        if (gathers[k] > 0 && std::find(close.begin(), close.end(), k) == close.end()) {
+            steps.push_back(k);
+        }
+    }
+    std::stable_sort(steps.begin(), steps.end(),
+                     [&](std::size_t a, std::size_t b) { return gathers[a] > gathers[b]; });
+    steps.resize(std::min(steps.size(), kFirstStepsLooked));
+    close.insert(close.end(), steps.begin(), steps.end());
     // The best-looking first, so that what the time allows goes to them.
     std::stable_sort(close.begin(), close.end(), [&](std::size_t a, std::size_t b) {
         const bool passA = actions[a].kind == StrongActionKind::Pass;
@@ -203,7 +236,13 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
         if (looked++ >= kAlwaysLooked && search.work() > o.workBudget) {
             break;  // the rest would take longer than a decision may
         }
-        double v = search.Answered(outcomes[k]) +
+        std::uint8_t mover = 0;  // a character of the movers: boats outlive them
+        for (std::uint8_t u : actions[k].selection) {
+            if (mover == 0 && search.model().units.at(u).side != 0) {
+                mover = u;
+            }
+        }
+        double v = search.Answered(outcomes[k], gathers[k], mover) +
                    Boldness(o, search.model(), search.root(), actions[k]) +
                    BurnWorth(search.model(), search.root(), actions[k]);
         const std::uint64_t after =

@@ -564,6 +564,25 @@ TEST(StrongDecision, SetsOutForTheOtherSidesLastGroup) {
     EXPECT_GT(EndsOn(a).x, 1) << Describe(a);
 }
 
+// A stack of theirs, two moves off, beats either of our characters and
+// any pair of them in the open, but not the pair in the wood. The lone one
+// cannot reach the wood with one move: it takes the first of the two that
+// bring it there rather than wait where it stands.
+TEST(StrongDecision, SetsOutToJoinAFriendWhereTheTwoHold) {
+    CraftedBoard b;
+    Reserves(b);
+    b.Put(1, {"Walker", "W", 1, 3, 1, 8}, 3, 5);
+    b.Put(2, {"Friend", "F", 1, 3, 1, 8}, 8, 5);
+    b.SetTerrain(8, 5, kForest);  // 20 against 16 in the open, against 18 in the wood
+    for (int entry = 3; entry <= 6; ++entry) {
+        b.Put(entry, {"Host", "H" + std::to_string(entry), 2, 2, 5, 5}, 18, 5);
+    }
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.from, (Square{3, 5})) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{6, 5})) << Describe(a);
+}
+
 // A person who lets every attack go ahead.
 class SaysYes : public test::FakeDialogs {
   public:
