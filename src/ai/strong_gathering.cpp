@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/strong_odds.h"
+#include "ai/strong_plans.h"
 
 namespace qm::strong {
 namespace {
 
 constexpr int kStack = 4;  // characters a move may gather on one square
-constexpr int kWarningMargin = 2;
-constexpr int kThresholdDivisor = 2;
 // The second move is the next turn's: the other side moves in between and
 // may foil it, so it counts for half of what it brings.
 constexpr double kNextMove = 0.5;
 
 bool Winnable(int attack, int defense) {
-    return attack > defense + kWarningMargin &&
-           OddsOfThreshold((attack - defense) / kThresholdDivisor).win > 0;
+    return KillChance(attack, defense) > 0;
 }
 
 }  // namespace

@@ -232,13 +232,12 @@ std::optional<RollOdds> WinnableOdds(int attack, int defense) {
     return OddsOfThreshold((attack - defense) / kThresholdDivisor);
 }
 
-// The chance that an attack kills everyone on the target's square.
+}  // namespace
+
 double KillChance(int attack, int defense) {
     const std::optional<RollOdds> odds = WinnableOdds(attack, defense);
     return odds ? odds->win : 0.0;
 }
-
-}  // namespace
 
 double AttackGain(const Group& target, double loss, int attack, int defense, double beyond) {
     const std::optional<RollOdds> odds = WinnableOdds(attack, defense);

@@ -47,6 +47,10 @@ struct PlanWeights {
     double finish = 0.05;
 };
 
+// The chance that an attack kills everyone on the target's square; 0 for
+// one that cannot be won, which the warning asks about.
+double KillChance(int attack, int defense);
+
 // What an attack on `target` with `attack` units against `defense` is
 // expected to bring the attacker, `loss` being the character it gives up
 // when it loses or rolls the 3 after a win; 0 for an attack that cannot be
