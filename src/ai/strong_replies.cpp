@@ -147,4 +147,31 @@ std::vector<Reply> RepliesOf(const Model& m, const Position& p, const Groups& gs
     return out;
 }
 
+std::vector<Position> SeizuresOf(const Model& m, const Position& p, const Groups& gs,
+                                 std::uint8_t side) {
+    std::vector<Position> out;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        if (g.side != side || g.characters == 0 || g.mobility == 0) {
+            continue;
+        }
+        for (const auto& reached : Reached(m, p, gs, g)) {
+            const Group* lone = gs.At(reached.first);
+            if (reached.first == g.square || lone == nullptr || lone->characters > 0 ||
+                !lone->boat) {
+                continue;
+            }
+            // The boats come to the group rather than the group to them: the
+            // walk there is no escape from what threatens it where it stands,
+            // which a quiet answer does not allow it either.
+            Position taken = p;
+            for (int k = 0; k < lone->memberCount; ++k) {
+                taken.at.at(lone->members.at(static_cast<std::size_t>(k))) = g.square;
+            }
+            out.push_back(taken);
+        }
+    }
+    return out;
+}
+
 }  // namespace qm::strong

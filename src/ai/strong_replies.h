@@ -28,4 +28,11 @@ struct Reply {
 std::vector<Reply> RepliesOf(const Model& m, const Position& p, const Groups& gs,
                              std::uint8_t side);
 
+// Every square where boats stand alone that a whole group of `side` reaches
+// in its next turn: whoever stands on them first carries them off, and a
+// boat decides where a group can go. The positions where the group has them
+// (and any carts there with them), one per group and square.
+std::vector<Position> SeizuresOf(const Model& m, const Position& p, const Groups& gs,
+                                 std::uint8_t side);
+
 }  // namespace qm::strong

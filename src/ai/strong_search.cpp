@@ -76,7 +76,8 @@ class Search {
     }
 
   private:
-    // The worst for us of a quiet answer and every attack they can make.
+    // The worst for us of a quiet answer, every attack they can make and
+    // every walk onto boats left alone.
     double AfterBestAnswer(const Position& p, double gathers, std::uint8_t mover) const {
         const Groups gs = strong::GroupsOf(m_, p);
         double worst = ev_.Evaluate(p, gs, m_.enemy) + gathers;
@@ -90,6 +91,10 @@ class Search {
                 v += o.probability * (ev_.Evaluate(o.position, m_.me) + (alive ? gathers : 0.0));
             }
             worst = std::min(worst, v);
+        }
+        // Or they walk onto boats left alone, and the boats are theirs.
+        for (const Position& q : strong::SeizuresOf(m_, p, gs, m_.enemy)) {
+            worst = std::min(worst, ev_.Evaluate(q, m_.me) + gathers);
         }
         return worst;
     }

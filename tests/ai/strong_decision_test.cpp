@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -428,6 +429,43 @@ TEST(StrongDecision, TheBoatComesToThePairItShouldCarry) {
     ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
     EXPECT_EQ(a.from, (Square{15, 5})) << Describe(a);
     EXPECT_EQ(EndsOn(a), (Square{16, 5})) << Describe(a);
+}
+
+// Our crew ashore with the boat that our stack beside it needs to sail out
+// to the other side's group afloat, and no room on the boat's square for
+// both; a raider that nobody can beat reaches that square in one move. A
+// boat left there for the stack is the raider's: it goes along with one of
+// the crew, or someone stays with it.
+TEST(StrongDecision, LeavesNoBoatWhereTheOtherSideTakesIt) {
+    constexpr int kBoat = 19;
+    constexpr Square kRaider{12, 6};
+    constexpr int kRaiderMobility = 4;  // plain costs one a step
+    CraftedBoard b;
+    for (int x = 1; x <= kBoardColumns; ++x) {
+        for (int y = 1; y <= kBoardRows; ++y) {
+            b.SetTerrain(x, y, y >= 8 ? kOcean : kPlain);
+        }
+    }
+    for (int entry = 1; entry <= 4; ++entry) {
+        b.Put(entry, {"Stack", "S" + std::to_string(entry), 1, 3, 6, 5}, 16, 4);
+    }
+    b.Put(5, {"Crew", "C1", 1, 3, 2, 5}, 14, 4);
+    b.Put(6, {"Crew", "C2", 1, 3, 2, 5}, 14, 4);
+    b.Place(kBoat, 14, 4);
+    b.Put(7, {"Raider", "R", 2, kRaiderMobility, 1, 30}, kRaider.x, kRaider.y);
+    b.Put(8, {"Castaway", "K", 2, 3, 3, 11}, 15, 9);
+    b.Place(20, 15, 9);
+    b.Put(9, {"Reserve", "R2", 2, 1, 1, 30}, 1, 1);
+    ASSERT_TRUE(IsBoat(b.Unit(kBoat)));
+    const StrongAction a = Decide(b);
+    const auto moves = [&](int entry) {
+        return a.kind == StrongActionKind::Move &&
+               std::find(a.selection.begin(), a.selection.end(), entry) != a.selection.end();
+    };
+    const Square boat = moves(kBoat) ? EndsOn(a) : Square{14, 4};
+    const bool alone = !moves(kBoat) && moves(5) && moves(6);
+    const int steps = std::abs(boat.x - kRaider.x) + std::abs(boat.y - kRaider.y);
+    EXPECT_TRUE(!alone || steps > kRaiderMobility) << Describe(a);
 }
 
 // A stack that cannot move and can attack now at two chances in five,
