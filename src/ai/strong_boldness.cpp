@@ -5,7 +5,6 @@
 
 #include "ai/strong_plans.h"
 #include "ai/strong_search.h"
-#include "ai/strong_travel.h"
 
 namespace qm {
 namespace {
@@ -24,8 +23,8 @@ constexpr double kBoldFear = 0.3;
 constexpr double kBoldPass = 3.0;
 constexpr double kBoldSplit = 0.7;
 constexpr double kBoldKill = 0.5;
-// Where nothing is near: the share of an attack's worth that it keeps
-// however far off, less by the usual wait for every move.
+// The share of an attack's worth that it keeps however far off, less by
+// the usual wait for every move.
 constexpr double kBoldFar = 0.1;
 
 // After so many quiet turns in a row the side behind stops waiting for a
@@ -107,18 +106,14 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o) {
     return w;
 }
 
-void LookFurtherWhenNothingIsNear(const StrongOptions& o, const strong::Model& m,
-                                  const strong::Position& p, strong::PlanWeights& w) {
+void LookFurther(const StrongOptions& o, strong::PlanWeights& w) {
     if (o.boldness <= 0 || w.horizon >= strong::Plans::kMostMoves) {
-        return;
-    }
-    const strong::Travel travel(m, p);
-    const strong::Plans plans(m, travel, w);
-    if (plans.Value(p, strong::GroupsOf(m, p), m.me, m.me) > 0) {
         return;
     }
     w.horizon = strong::Plans::kMostMoves;
     w.far = kBoldFar * o.boldness;
+    // By the wait of a side that is not bold: against a side that stands
+    // still the bold wait leaves nothing of a trip of many moves.
     w.farWait = o.weights.plans.wait;
 }
 

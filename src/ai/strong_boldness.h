@@ -27,11 +27,11 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o);
 // closes in on the other side's groups once it must break a deadlock.
 double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p);
 
-// A bold side that has no attack in sight within the usual horizon looks
-// further, to a group on an island or beyond a long way round: `w` are the
-// weights of the decision on position `p`, so changed.
-void LookFurtherWhenNothingIsNear(const StrongOptions& o, const strong::Model& m,
-                                  const strong::Position& p, strong::PlanWeights& w);
+// A bold side looks further, to groups on islands or beyond a long way
+// round, which keep a share of their worth however many moves away: `w`
+// are the weights of the decision, so changed; `o` the options as given,
+// before boldness tempered them.
+void LookFurther(const StrongOptions& o, strong::PlanWeights& w);
 
 // Whether the action is left out: a roll that cannot be won only costs a
 // character.

@@ -41,6 +41,8 @@ struct Plans::Striker {
     Sq square = 0;
     int characters = 0;
     std::vector<Part> parts;  // parts.at(c - 1): the strongest c characters
+    // It cannot walk up to any group of the other side on land.
+    bool stranded = false;
 };
 
 // The strongest stack of each size that can gather on one square within so
@@ -51,6 +53,9 @@ struct Plans::Stack {
     // Of the moves counted, what the stack's ways leave unused: a group that
     // has come closer is nearer its attack even within the same moves.
     double slack = 0;
+    // Of its characters and whatever they bring along: a stack that runs
+    // into the target must pay for the step.
+    int mobility = 0;
 };
 
 struct Plans::Table {
@@ -96,7 +101,19 @@ struct Ferry {
     int escort = 0;      // the best mobility among them
     int mobility = 0;    // of everyone there, boats and carts included
     int transport = 0;   // of the boats and carts alone
+    // A boat alone on land with the group of ours that walks to it first:
+    // the moves it needs to get there.
+    int delay = 0;
 };
+
+namespace {
+
+bool SameFerry(const Ferry& a, const Ferry& b) {
+    return a.square == b.square && a.characters == b.characters && a.escort == b.escort &&
+           a.mobility == b.mobility && a.transport == b.transport && a.delay == b.delay;
+}
+
+}  // namespace
 
 struct Plans::Side {
     std::uint64_t key = 0;
@@ -113,6 +130,7 @@ struct Plans::Side {
     std::unordered_map<std::uint64_t, std::unique_ptr<Table>> without;
     std::vector<Striker> strikers;
     std::vector<Ferry> ferries;
+    std::vector<Ferry> carried;  // the lone boats on land, each with its carrier
     std::array<std::int16_t, kSquareCount> launchAt{};
     std::vector<Launch> launches;
 };
@@ -160,6 +178,30 @@ std::vector<Ferry> FerriesOf(const Model& m, const Groups& gs, std::uint8_t side
 }
 
 }  // namespace
+
+// Whether a group at `from` is cut off by water from every group of the
+// other side that stands on land. Groups afloat do not count: they go where
+// they like, and a stack that has to wait for a boat to come for it
+// catches none of them.
+bool Plans::Stranded(const Groups& gs, std::uint8_t side, const Walker& w, Sq from) const {
+    bool any = false;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        const TerrainEffect* e = m_.Effect(travel_.TerrainAt(g.square));
+        if (g.side == side || g.side == 0 || g.characters == 0 || e == nullptr || e->water) {
+            continue;
+        }
+        any = true;
+        const Neighbours& n = NeighboursOf(g.square);
+        for (int k = 0; k < n.count; ++k) {
+            const Sq l = n.squares.at(static_cast<std::size_t>(k));
+            if (l == from || travel_.Cost(w, from, l) != kNoWay) {
+                return false;
+            }
+        }
+    }
+    return any;
+}
 
 std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t side) const {
     const Model& m = m_;
@@ -216,6 +258,7 @@ std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t sid
             whole.mobility = g.mobility;
             st.parts.push_back(whole);
         }
+        st.stranded = !g.boat && Stranded(gs, side, st.parts.back().walker, st.square);
         out.push_back(std::move(st));
     }
     return out;
@@ -252,11 +295,57 @@ Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), trave
 
 Plans::~Plans() = default;
 
+// For every boat alone on land, the group of the side without a boat that
+// walks to it in the fewest moves, as if it stood there with it: a group
+// cut off by water may be fetched with it.
+std::vector<Ferry> Plans::CarriedOf(const Side& s, const Groups& gs) const {
+    std::vector<Ferry> out;
+    for (const Ferry& f : s.ferries) {
+        if (f.characters > 0 || f.delay > 0) {
+            continue;
+        }
+        const TerrainEffect* e = m_.Effect(travel_.TerrainAt(f.square));
+        if (e == nullptr || e->water) {
+            continue;
+        }
+        Ferry best;
+        best.delay = kNoMoves;
+        for (const Striker& st : s.strikers) {
+            const Part& whole = st.parts.back();
+            if (whole.walker.boat || st.square == f.square) {
+                continue;
+            }
+            const int moves = travel_.Moves(whole.walker, whole.mobility, st.square, f.square);
+            const Group* g = gs.At(st.square);
+            if (g == nullptr || moves > Horizon() ||
+                (moves > best.delay || (moves == best.delay && whole.mobility <= best.mobility))) {
+                continue;
+            }
+            best = f;
+            best.delay = moves;
+            best.characters = st.characters;
+            best.mobility = g->mobility + f.transport;
+            best.escort = 0;
+            for (int k = 0; k < g->memberCount; ++k) {
+                const UnitInfo& unit = m_.units.at(g->members.at(static_cast<std::size_t>(k)));
+                if (unit.side != 0) {
+                    best.escort = std::max<int>(best.escort, unit.mobility);
+                }
+            }
+        }
+        if (best.delay < kNoMoves) {
+            out.push_back(best);
+        }
+    }
+    return out;
+}
+
 std::unique_ptr<Plans::Side> Plans::MakeSide(const Groups& gs, std::uint8_t side) const {
     auto fresh = std::make_unique<Side>();
     fresh->key = KeyOf(gs, side);
     fresh->strikers = StrikersOf(gs, side);
     fresh->ferries = FerriesOf(m_, gs, side);
+    fresh->carried = CarriedOf(*fresh, gs);
     fresh->launchAt.fill(-1);
     return fresh;
 }
@@ -304,14 +393,12 @@ Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
                 fresh->added.push_back(i);
             }
         }
-        const bool sameBoats =
-            fresh->ferries.size() == root->ferries.size() &&
-            std::equal(fresh->ferries.begin(), fresh->ferries.end(), root->ferries.begin(),
-                       [](const Ferry& a, const Ferry& b) {
-                           return a.square == b.square && a.characters == b.characters &&
-                                  a.escort == b.escort && a.mobility == b.mobility &&
-                                  a.transport == b.transport;
-                       });
+        const bool sameBoats = fresh->ferries.size() == root->ferries.size() &&
+                               std::equal(fresh->ferries.begin(), fresh->ferries.end(),
+                                          root->ferries.begin(), SameFerry) &&
+                               fresh->carried.size() == root->carried.size() &&
+                               std::equal(fresh->carried.begin(), fresh->carried.end(),
+                                          root->carried.begin(), SameFerry);
         if (removed.size() <= kFewChanged && fresh->added.size() <= kFewChanged) {
             fresh->sameBoats = sameBoats;
             fresh->base = root.get();
@@ -372,7 +459,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
             }
             if (walk.moves > horizon && !part.walker.boat) {
                 boatUsers |= 1u << index;
-                ways = ByBoat(s, st.square, part, l, terrain);
+                ways = ByBoat(s, st, part, l, terrain);
             }
         }
         const bool walks = walk.moves <= horizon;
@@ -399,6 +486,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
                         to.attack = attack;
                         to.weakest = std::min(from.weakest, part.weakest);
                         to.slack = from.slack + slack;
+                        to.mobility = from.mobility + part.mobility;
                     }
                 }
             }
@@ -500,9 +588,13 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
 // along, everyone sails at everyone's mobility, and takes room in the stack;
 // or the part sails on alone with the boats, at its own mobility and theirs,
 // and leaves that group behind as if it split its own: once the group has
-// joined, that is what it does.
-std::vector<Plans::Way> Plans::ByBoat(const Side& s, Sq from, const Part& part, Sq l,
+// joined, that is what it does. Where the group's square has no room for
+// the boatman, he lands the boats on a square beside it instead, and the
+// part steps over to them, joining him if there is room, or once he has
+// stepped off.
+std::vector<Plans::Way> Plans::ByBoat(const Side& s, const Striker& st, const Part& part, Sq l,
                                       std::uint8_t terrain) const {
+    const Sq from = st.square;
     Walker walk = part.walker;
     Walker sail = walk;
     sail.boat = true;
@@ -523,6 +615,12 @@ std::vector<Plans::Way> Plans::ByBoat(const Side& s, Sq from, const Part& part, 
         }
         return way;
     };
+    const auto chain = [](Way a, Way b) {
+        if (a.moves >= kNoMoves || b.moves >= kNoMoves) {
+            return Way{};
+        }
+        return Way{a.moves + b.moves, a.slack + b.slack, 0, false};
+    };
     const auto take = [&](Way a, Way b, int extra, int crew, bool leaves) {
         if (a.moves >= kNoMoves || b.moves >= kNoMoves) {
             return;
@@ -537,6 +635,61 @@ std::vector<Plans::Way> Plans::ByBoat(const Side& s, Sq from, const Part& part, 
             }
         }
         best.push_back(way);
+    };
+    const auto heldByUs = [&](Sq q) {
+        return std::any_of(s.strikers.begin(), s.strikers.end(),
+                           [&](const Striker& o) { return o.square == q; }) ||
+               std::any_of(s.ferries.begin(), s.ferries.end(),
+                           [&](const Ferry& o) { return o.square == q; });
+    };
+    const auto mayStepOff = [&](Sq b) {
+        const Neighbours& n = NeighboursOf(b);
+        for (int k = 0; k < n.count; ++k) {
+            const Sq c = n.squares.at(static_cast<std::size_t>(k));
+            if (c != from && MayStand(m_, walk, travel_.TerrainAt(c))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The boat's group, or its best walker with the boats, sails over for
+    // the part, after `f.delay` moves to get to the boats.
+    const auto fetch = [&](const Ferry& f) {
+        const int withBoats = part.mobility + f.transport;
+        const Way delay{f.delay, 0, 0, false};
+        if (st.characters < kStack) {
+            const Way there = chain(delay, leg(sail, f.escort + f.transport, f.square, from));
+            take(there, leg(sail, withBoats + f.escort, from, l), 0, 1, false);
+            take(there, leg(sail, withBoats, from, l), 0, 0, true);
+            return;
+        }
+        if (!st.stranded) {
+            return;  // it has somewhere to walk to rather than wait for a boat
+        }
+        const Neighbours& n = NeighboursOf(from);
+        for (int k = 0; k < n.count; ++k) {
+            const Sq b = n.squares.at(static_cast<std::size_t>(k));
+            if (!MayStand(m_, walk, travel_.TerrainAt(b)) || heldByUs(b)) {
+                continue;
+            }
+            const Way over = leg(walk, part.mobility, from, b);
+            const Way on = leg(sail, withBoats, b, l);
+            const Way whole = chain(delay, chain(leg(sail, f.mobility, f.square, b), over));
+            const Way escort =
+                chain(delay, chain(leg(sail, f.escort + f.transport, f.square, b), over));
+            if (part.characters + f.characters <= kStack) {
+                take(whole, leg(sail, part.mobility + f.mobility, b, l), 0, f.characters, false);
+                take(whole, on, 0, 0, true);
+            }
+            if (part.characters < kStack) {
+                take(escort, leg(sail, withBoats + f.escort, b, l), 0, 1, false);
+                take(escort, on, 0, 0, true);
+            }
+            if (mayStepOff(b)) {  // they step off to make room
+                take(whole, on, 1, 0, true);
+                take(escort, on, 1, 0, true);
+            }
+        }
     };
     for (const Ferry& f : s.ferries) {
         if (f.square == from) {
@@ -554,11 +707,13 @@ std::vector<Plans::Way> Plans::ByBoat(const Side& s, Sq from, const Part& part, 
         } else {
             take(walkTo, leg(sail, withBoats, f.square, l), 1, 0, false);  // left behind for it
         }
-        if (f.characters > 0 && part.characters < kStack) {
-            const Way fetch = leg(sail, f.escort + f.transport, f.square, from);
-            const int all = withBoats + f.escort;
-            take(fetch, leg(sail, all, from, l), 0, 1, false);
-            take(fetch, leg(sail, withBoats, from, l), 0, 0, true);
+        if (f.characters > 0) {
+            fetch(f);
+        }
+    }
+    for (const Ferry& f : s.carried) {
+        if (f.square != from) {
+            fetch(f);
         }
     }
     return best;
@@ -630,6 +785,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
         const bool byButton = e->attackable && !e->burns;
         const bool byMove = e->directAttackable && !e->water && !(e->burns && terrain != kAbbey) &&
                             (side != m_.me || w_.ourMovesIn);
+        const int stepIn = m_.gaits.at(0).at(terrain);
         const int buttonDefense = target.defense + e->defenseBonus;
         const int moveDefense = target.defense + e->directDefenseBonus;
         // A building that burns shelters them no more after one attack that
@@ -689,7 +845,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                         consider(AttackGain(target, st.weakest, st.attack, buttonDefense, beyond),
                                  moves, st.slack);
                     }
-                    if (byMove) {
+                    if (byMove && st.mobility >= stepIn) {
                         viaMove = true;
                         attackNow = st.attack + down;
                         defenseNow = moveDefense;
@@ -717,8 +873,13 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                 if (!byMove || ownThere || lone.here || lone.mobility <= 0) {
                     continue;
                 }
-                // Walking up and running in with the same move.
-                const int cost = lone.cost + m_.gaits.at(lone.gait).at(terrain);
+                // Walking up and running in with the same move, which
+                // must pay for the step in.
+                const int step = m_.gaits.at(lone.gait).at(terrain);
+                if (lone.mobility < step) {
+                    continue;
+                }
+                const int cost = lone.cost + step;
                 viaMove = true;
                 attackNow = lone.attack + down;
                 defenseNow = moveDefense;

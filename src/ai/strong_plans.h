@@ -10,6 +10,8 @@
 
 namespace qm::strong {
 
+struct Ferry;  // a boat that can carry a group without one
+
 struct PlanWeights {
     double win = 1000;  // a side with no unit left has lost
     // An attack that can only be made after so many moves is worth this
@@ -122,6 +124,7 @@ class Plans {
                     std::vector<Lone>& lones, std::uint32_t& boatUsers) const;
     const Table& Without(const Side& root, const Position& p, Sq l, std::uint32_t left) const;
     std::unique_ptr<Side> MakeSide(const Groups& gs, std::uint8_t side) const;
+    std::vector<Ferry> CarriedOf(const Side& s, const Groups& gs) const;
     struct Way {
         int moves = 1000;
         double slack = 0;     // of the moves, what the ways leave unused
@@ -129,9 +132,10 @@ class Plans {
         bool leaves = false;  // it leaves the boat's group behind
     };
     // The best way of each kind, crew and leaving.
-    std::vector<Way> ByBoat(const Side& s, Sq from, const Part& part, Sq l,
+    std::vector<Way> ByBoat(const Side& s, const Striker& st, const Part& part, Sq l,
                             std::uint8_t terrain) const;
     std::vector<Striker> StrikersOf(const Groups& gs, std::uint8_t side) const;
+    bool Stranded(const Groups& gs, std::uint8_t side, const Walker& w, Sq from) const;
     int Horizon() const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
                    std::vector<Best>* explain, double* likeliestKill = nullptr) const;

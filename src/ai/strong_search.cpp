@@ -163,7 +163,7 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     const strong::Model model = strong::ModelOf(g);
     const strong::Position root = strong::PositionOf(g);
     o.weights.plans.charge = Charge(o, model, root);
-    LookFurtherWhenNothingIsNear(o, model, root, o.weights.plans);
+    LookFurther(given, o.weights.plans);
     const Search search(g, o);
     if (AtTheLastChance(o.desperation) && !Locked(search)) {
         o.desperation = ShortOfTheLastChance(o.desperation);

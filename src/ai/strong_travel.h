@@ -36,6 +36,7 @@ class Travel {
     std::uint16_t Cost(const Walker& w, Sq from, Sq to) const;
     // The moves, one a turn, a group of `mobility` needs for it.
     int Moves(const Walker& w, int mobility, Sq from, Sq to) const;
+    std::uint8_t TerrainAt(Sq s) const { return terrain_.at(s); }
 
   private:
     using Row = std::array<std::uint16_t, kSquareCount>;

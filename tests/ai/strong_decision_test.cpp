@@ -468,6 +468,75 @@ TEST(StrongDecision, LeavesNoBoatWhereTheOtherSideTakesIt) {
     EXPECT_TRUE(!alone || steps > kRaiderMobility) << Describe(a);
 }
 
+// Four characters on an islet, a target across the water that only the
+// four together beat, and a boat that must come for them. A full square
+// has no room for the boatman: he lands the boat on the islet's free square
+// beside the stack, though he reaches the stack's square sooner by water,
+// steps off to make room, and the stack steps onto the boat. A boatman on
+// the mainland first walks to a boat that lies alone on the shore. Each step
+// is taken in turn from the position the one before leaves.
+TEST(StrongDecision, AFullStackOnAnIsletIsFetchedByBoatStepByStep) {
+    constexpr int kBoat = 19;
+    struct Case {
+        const char* step;
+        Square boatman;
+        Square boat;
+        Square from;    // what moves
+        Square to;      // where it ends
+        bool withBoat;  // the boat goes along
+    };
+    const Case cases[] = {
+        {"the boatman walks to the boat", {12, 6}, {10, 5}, {12, 6}, {10, 5}, false},
+        {"the boat is landed beside the stack", {4, 5}, {4, 5}, {4, 5}, {2, 5}, true},
+        {"the boatman steps off", {2, 5}, {2, 5}, {2, 5}, {2, 4}, false},
+        {"the stack boards", {2, 4}, {2, 5}, {3, 5}, {2, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        CraftedBoard b;
+        for (int x = 1; x <= kBoardColumns; ++x) {
+            for (int y = 1; y <= kBoardRows; ++y) {
+                b.SetTerrain(x, y, x >= 10 ? kPlain : kOcean);
+            }
+        }
+        for (const Square s : {Square{3, 5}, Square{2, 5}, Square{2, 4}}) {
+            b.SetTerrain(s.x, s.y, kPlain);  // the islet
+        }
+        for (int entry = 1; entry <= 4; ++entry) {
+            b.Put(entry, {"Stack", "S" + std::to_string(entry), 1, 3, 5, 5}, 3, 5);
+        }
+        b.Put(5, {"Boatman", "B", 1, 4, 1, 3}, c.boatman.x, c.boatman.y);
+        b.Put(6, {"Target", "T", 2, 1, 1, 11}, 14, 5);  // 20 against 11, not 4
+        b.Put(7, {"Reserve", "R", 2, 1, 1, 30}, 18, 10);
+        b.Place(kBoat, c.boat.x, c.boat.y);
+        ASSERT_TRUE(IsBoat(b.Unit(kBoat)));
+        const StrongAction a = Decide(b);
+        ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+        EXPECT_EQ(a.from, c.from) << Describe(a);
+        EXPECT_EQ(EndsOn(a), c.to) << Describe(a);
+        const bool withBoat =
+            std::find(a.selection.begin(), a.selection.end(), kBoat) != a.selection.end();
+        EXPECT_EQ(withBoat, c.withBoat) << Describe(a);
+    }
+}
+
+// A pair beside the other side's group on a mountain would beat it by a
+// move that runs in, but has too little mobility for the step: it goes for
+// the group on the plain that it can beat instead of waiting there.
+TEST(StrongDecision, AStackTooSlowToRunUpAMountainGoesElsewhere) {
+    CraftedBoard b;
+    Reserves(b);
+    b.SetTerrain(6, 5, kMountain);
+    b.Put(1, {"Slow", "P1", 1, 1, 9, 5}, 5, 5);
+    b.Put(2, {"Slow", "P2", 1, 2, 8, 5}, 5, 5);
+    b.Put(3, {"Peak", "K1", 2, 1, 1, 3}, 6, 5);  // 17 against 8 by a move
+    b.Put(4, {"Peak", "K2", 2, 1, 1, 3}, 6, 5);
+    b.Put(5, {"Plain", "L", 2, 1, 1, 9}, 5, 9);  // 17 against 9
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_GE(EndsOn(a).y, 7) << "towards the plain: " << Describe(a);
+}
+
 // A stack that cannot move and can attack now at two chances in five,
 // and a fourth character two moves off that would make the attack sure:
 // while things happen it waits for the sure one, and so it does after a
