@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/strong_odds.h"
+#include "ai/strong_routes.h"
 
 namespace qm::strong {
 namespace {
@@ -78,6 +79,7 @@ struct Plans::Lone {
     std::uint8_t gait = 0;
     bool here = false;
     int striker = 0;
+    int aside = 0;  // a friend in the way steps aside first
 };
 
 struct Plans::Launch {
@@ -131,8 +133,13 @@ struct Plans::Side {
     std::vector<Striker> strikers;
     std::vector<Ferry> ferries;
     std::vector<Ferry> carried;  // the lone boats on land, each with its carrier
-    std::array<std::int16_t, kSquareCount> launchAt{};
-    std::vector<Launch> launches;
+    std::unique_ptr<Routes> routes;
+    // Where the side's characters stand otherwise than in the base's: the
+    // base's ways that pass there are worked out again.
+    std::vector<Sq> changed;
+    // Per launch square, its own or, where nothing differs, the base's.
+    std::array<const Launch*, kSquareCount> launchAt{};
+    std::vector<std::unique_ptr<Launch>> launches;
 };
 
 namespace {
@@ -346,7 +353,7 @@ std::unique_ptr<Plans::Side> Plans::MakeSide(const Groups& gs, std::uint8_t side
     fresh->strikers = StrikersOf(gs, side);
     fresh->ferries = FerriesOf(m_, gs, side);
     fresh->carried = CarriedOf(*fresh, gs);
-    fresh->launchAt.fill(-1);
+    fresh->routes = std::make_unique<Routes>(travel_, gs, side);
     return fresh;
 }
 
@@ -402,6 +409,7 @@ Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
         if (removed.size() <= kFewChanged && fresh->added.size() <= kFewChanged) {
             fresh->sameBoats = sameBoats;
             fresh->base = root.get();
+            fresh->changed = fresh->routes->ChangedFrom(*root->routes);
             for (int i : removed) {
                 fresh->removed |= 1u << i;
             }
@@ -430,27 +438,29 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
         const bool split = part.characters < st.characters;
         ways.clear();
         std::uint16_t cost = 0;
+        int aside = 0;
         bool own = false;  // the lone character at its own costs, without the boat
         Way walk;
         if (here) {
             walk.moves = 0;
         } else {
             walk.moves = kNoMoves;
+            const auto take = [&](const Leg& leg, int mobility) {
+                walk.moves = leg.moves;
+                cost = leg.cost;
+                aside = leg.aside;
+                walk.slack = leg.moves < kNoMoves && mobility > 0
+                                 ? leg.moves - leg.aside - static_cast<double>(cost) / mobility
+                                 : 0.0;
+            };
             if (MayStand(m_, part.walker, terrain)) {
-                cost = travel_.Cost(part.walker, st.square, l);
-                walk.moves = travel_.Moves(part.walker, part.mobility, st.square, l);
-                if (part.mobility > 0) {
-                    walk.slack = walk.moves - static_cast<double>(cost) / part.mobility;
-                }
+                take(s.routes->Walk(part.walker, part.mobility, part.characters, st.square, l),
+                     part.mobility);
             }
             if (part.alone && MayStand(m_, part.own, terrain)) {
-                const int alone = travel_.Moves(part.own, part.ownMobility, st.square, l);
-                if (alone < walk.moves) {
-                    walk.moves = alone;
-                    cost = travel_.Cost(part.own, st.square, l);
-                    walk.slack = part.ownMobility > 0
-                                     ? alone - static_cast<double>(cost) / part.ownMobility
-                                     : 0.0;
+                const Leg alone = s.routes->Walk(part.own, part.ownMobility, 1, st.square, l);
+                if (alone.moves < walk.moves) {
+                    take(alone, part.ownMobility);
                     own = true;
                 }
             }
@@ -494,7 +504,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
         if (walks && (part.characters > kStack || !here)) {
             lones.push_back({part.attack, part.weakest, cost,
                              own ? part.ownMobility : part.mobility,
-                             own ? part.own.gait : part.walker.gait, here, index});
+                             own ? part.own.gait : part.walker.gait, here, index, aside});
         }
     }
     stacks = next;
@@ -520,23 +530,75 @@ const Plans::Table& Plans::Without(const Side& root, const Position& p, Sq l,
     return *t;
 }
 
-const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
-    std::int16_t& k = s.launchAt.at(l);
-    if (k >= 0) {
-        return s.launches.at(static_cast<std::size_t>(k));
+std::uint32_t Plans::Rerouted(const Side& base, const Side& s, Sq l, std::uint32_t moved) const {
+    std::uint32_t out = 0;
+    if (s.changed.empty()) {
+        return out;
     }
-    k = static_cast<std::int16_t>(s.launches.size());
-    Launch& ln = s.launches.emplace_back();
+    const auto differs = [&](const Walker& w, int mobility, int characters, Sq from) {
+        const Leg was = base.routes->Walk(w, mobility, characters, from, l);
+        const Leg now = s.routes->Walk(w, mobility, characters, from, l);
+        return was.moves != now.moves || was.cost != now.cost || was.aside != now.aside;
+    };
+    for (int j = 0; j < static_cast<int>(base.strikers.size()); ++j) {
+        const Striker& st = base.strikers.at(static_cast<std::size_t>(j));
+        if ((moved & (1u << j)) != 0 || st.square == l || st.parts.empty()) {
+            continue;
+        }
+        // Only a change on or beside one of its cheapest ways can change it:
+        // within one move's units of the cheapest.
+        const Part& whole = st.parts.back();
+        const std::uint16_t open = travel_.Cost(whole.walker, st.square, l);
+        if (open == kNoWay) {
+            continue;
+        }
+        const int reach = open + std::max(whole.mobility, 1);
+        const bool near = std::any_of(s.changed.begin(), s.changed.end(), [&](Sq x) {
+            const std::uint16_t by = travel_.CostBy(whole.walker, st.square, x, l);
+            return x != st.square && by != kNoWay && by <= reach;
+        });
+        if (!near) {
+            continue;
+        }
+        for (const Part& part : st.parts) {
+            if (differs(part.walker, part.mobility, part.characters, st.square) ||
+                (part.alone && differs(part.own, part.ownMobility, 1, st.square))) {
+                out |= 1u << j;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
+    const Launch*& k = s.launchAt.at(l);
+    if (k != nullptr) {
+        return *k;
+    }
     const std::uint8_t terrain = p.terrain.at(l);
+    const auto fresh = [&]() -> Launch& {
+        Launch& ln = *s.launches.emplace_back(std::make_unique<Launch>());
+        k = &ln;
+        return ln;
+    };
+    Launch* made = nullptr;
     if (s.base != nullptr) {
         Side& base = const_cast<Side&>(*s.base);
         const Launch& whole = LaunchOf(base, p, l);
         // Left out: the group that moved, and where boats moved, the groups
         // that went by boat, which are weighed again with the boats as
-        // they stand now.
+        // they stand now; and the groups whose ways pass where others moved.
         const std::uint32_t moved = s.removed;
-        const std::uint32_t again = s.sameBoats ? 0u : whole.boatUsers & ~moved;
+        const std::uint32_t again =
+            (s.sameBoats ? 0u : whole.boatUsers & ~moved) | Rerouted(base, s, l, moved);
         const std::uint32_t left = moved | again;
+        if (left == 0 && s.added.empty()) {
+            k = &whole;
+            return whole;
+        }
+        Launch& ln = fresh();
+        made = &ln;
         ln.stacks = left == 0 ? whole.stacks : Without(base, p, l, left);
         for (const Lone& lone : whole.lones) {
             if ((left & (1u << lone.striker)) == 0) {
@@ -558,11 +620,14 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
             AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
         }
     } else {
+        Launch& ln = fresh();
+        made = &ln;
         ln.stacks.of(0, 0).attack = 0;
         for (int i = 0; i < static_cast<int>(s.strikers.size()); ++i) {
             AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
         }
     }
+    Launch& ln = *made;
     const int horizon = Horizon();
     int most = 0;
     for (int n = 0; n <= horizon; ++n) {
@@ -885,7 +950,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                 defenseNow = moveDefense;
                 const int moves = (cost + lone.mobility - 1) / lone.mobility;
                 consider(AttackGain(target, lone.weakest, lone.attack + down, moveDefense, beyond),
-                         moves - 1, moves - static_cast<double>(cost) / lone.mobility);
+                         moves - 1 + lone.aside, moves - static_cast<double>(cost) / lone.mobility);
             }
         }
         top = std::max(top, best);

@@ -120,6 +120,9 @@ class Plans {
     // our moves are weighed, and so do our groups while theirs are.
     Side& SideOf(const Groups& gs, std::uint8_t side) const;
     const Launch& LaunchOf(Side& s, const Position& p, Sq l) const;
+    // The base's strikers, but those of `moved`, whose ways to `l` pass
+    // where `s` has its characters otherwise than the base.
+    std::uint32_t Rerouted(const Side& base, const Side& s, Sq l, std::uint32_t moved) const;
     void AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Table& stacks,
                     std::vector<Lone>& lones, std::uint32_t& boatUsers) const;
     const Table& Without(const Side& root, const Position& p, Sq l, std::uint32_t left) const;

@@ -1,20 +1,11 @@
 #include "ai/strong_travel.h"
 
+#include <algorithm>
 #include <functional>
 #include <queue>
 #include <utility>
 
 namespace qm::strong {
-namespace {
-
-std::size_t Slot(const Walker& w, Sq from) {
-    return ((static_cast<std::size_t>(w.gait) * 2 + (w.boat ? 1 : 0)) * 2 + (w.side == 2 ? 1 : 0)) *
-               kSquareCount +
-           from;
-}
-
-}  // namespace
-
 Walker WalkerOf(const Group& g) {
     return Walker{g.gait, g.boat, g.side == 2 ? std::uint8_t{2} : std::uint8_t{1}};
 }
@@ -28,15 +19,71 @@ bool MayStand(const Model& m, const Walker& w, std::uint8_t terrain) {
 }
 
 Travel::Travel(const Model& m, const Position& p)
-    : m_(m), terrain_(p.terrain), rows_(m.gaits.size() * 4 * kSquareCount) {}
+    : m_(m), terrain_(p.terrain), rows_(m.gaits.size() * 4 * kSquareCount) {
+    for (const Gait& gait : m.gaits) {
+        least_.push_back(*std::min_element(gait.begin(), gait.end()));
+    }
+}
 
 const Travel::Row& Travel::RowFrom(const Walker& w, Sq from) const {
-    std::unique_ptr<Row>& row = rows_.at(Slot(w, from));
-    if (row) {
-        return *row;
+    std::unique_ptr<Row>& row = rows_.at(SlotOf(w, from));
+    if (!row) {
+        static const std::array<bool, kSquareCount> kOpen{};
+        row = std::make_unique<Row>();
+        Around(w, from, kOpen, *row);
     }
-    row = std::make_unique<Row>();
-    Row& cost = *row;
+    return *row;
+}
+
+void Travel::Around(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
+                    Row& cost) const {
+    cost.fill(kNoWay);
+    const Gait& gait = m_.gaits.at(w.gait);
+    // Steps cost a few units at most: the squares waiting to be passed are
+    // kept by their cost, in as many buckets as a step can cost, in turn.
+    constexpr int kBuckets = 16;
+    if (*std::max_element(gait.begin(), gait.end()) >= kBuckets) {
+        AroundSlowly(w, from, closed, cost);
+        return;
+    }
+    constexpr std::size_t kMostWaiting = 4 * kSquareCount;  // one per way into a square
+    std::array<std::array<Sq, kMostWaiting>, kBuckets> bucket;
+    std::array<std::size_t, kBuckets> size{};
+    std::size_t waiting = 1;
+    cost.at(from) = 0;
+    bucket[0][size[0]++] = from;
+    for (int c = 0; waiting > 0; ++c) {
+        const std::size_t b = static_cast<std::size_t>(c % kBuckets);
+        for (std::size_t i = 0; i < size[b]; ++i) {
+            --waiting;
+            const Sq s = bucket[b][i];
+            if (cost.at(s) != c || (s != from && closed.at(s))) {
+                continue;
+            }
+            const Neighbours& n = NeighboursOf(s);
+            for (int k = 0; k < n.count; ++k) {
+                const Sq t = n.squares.at(static_cast<std::size_t>(k));
+                const std::uint8_t terrain = terrain_.at(t);
+                if (!MayStand(m_, w, terrain)) {
+                    continue;
+                }
+                const int next = c + gait.at(terrain);
+                if (next < cost.at(t)) {
+                    cost.at(t) = static_cast<std::uint16_t>(next);
+                    const std::size_t nb = static_cast<std::size_t>(next % kBuckets);
+                    if (size[nb] < kMostWaiting) {
+                        bucket[nb][size[nb]++] = t;
+                        ++waiting;
+                    }
+                }
+            }
+        }
+        size[b] = 0;
+    }
+}
+
+void Travel::AroundSlowly(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
+                          Row& cost) const {
     cost.fill(kNoWay);
     const Gait& gait = m_.gaits.at(w.gait);
     using Entry = std::pair<std::uint16_t, Sq>;
@@ -46,7 +93,7 @@ const Travel::Row& Travel::RowFrom(const Walker& w, Sq from) const {
     while (!frontier.empty()) {
         const auto [c, s] = frontier.top();
         frontier.pop();
-        if (c != cost.at(s)) {
+        if (c != cost.at(s) || (s != from && closed.at(s))) {
             continue;
         }
         const Neighbours& n = NeighboursOf(s);
@@ -63,11 +110,29 @@ const Travel::Row& Travel::RowFrom(const Walker& w, Sq from) const {
             }
         }
     }
-    return cost;
 }
 
-std::uint16_t Travel::Cost(const Walker& w, Sq from, Sq to) const {
-    return RowFrom(w, from).at(to);
+const Travel::Row& Travel::AroundKept(const Walker& w, Sq from, std::uint64_t key,
+                                      const std::array<bool, kSquareCount>& closed) const {
+    std::unique_ptr<Row>& row = around_[(key ^ SlotOf(w, from)) * 1099511628211ull];
+    if (!row) {
+        row = std::make_unique<Row>();
+        Around(w, from, closed, *row);
+    }
+    return *row;
+}
+
+std::uint16_t Travel::CostBy(const Walker& w, Sq from, Sq by, Sq to) const {
+    const std::uint16_t there = Cost(w, from, by);
+    // A way back costs what the way there does, but for the squares at its
+    // ends: each way pays for entering its last square and not its first.
+    const std::uint16_t back = Cost(w, to, by);
+    if (there == kNoWay || back == kNoWay) {
+        return kNoWay;
+    }
+    const Gait& gait = m_.gaits.at(w.gait);
+    return static_cast<std::uint16_t>(there + back - gait.at(terrain_.at(by)) +
+                                      gait.at(terrain_.at(to)));
 }
 
 int Travel::Moves(const Walker& w, int mobility, Sq from, Sq to) const {

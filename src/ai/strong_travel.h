@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ai/strong_model.h"
@@ -33,18 +34,44 @@ class Travel {
     Travel(const Model& m, const Position& p);
 
     // The cost of the cheapest way from `from` to stand on `to`.
-    std::uint16_t Cost(const Walker& w, Sq from, Sq to) const;
+    std::uint16_t Cost(const Walker& w, Sq from, Sq to) const {
+        const std::unique_ptr<Row>& row = rows_[SlotOf(w, from)];
+        return row ? (*row)[to] : RowFrom(w, from)[to];
+    }
+    // The same from `from` to `to` by way of `by`, worked out from the
+    // rows of the two ends; kNoWay where there is none.
+    std::uint16_t CostBy(const Walker& w, Sq from, Sq by, Sq to) const;
+    // What a step costs the walker at least.
+    int LeastStep(const Walker& w) const { return least_.at(w.gait); }
     // The moves, one a turn, a group of `mobility` needs for it.
     int Moves(const Walker& w, int mobility, Sq from, Sq to) const;
     std::uint8_t TerrainAt(Sq s) const { return terrain_.at(s); }
 
-  private:
     using Row = std::array<std::uint16_t, kSquareCount>;
+    // The costs from `from` where the squares marked `closed` may be the
+    // last of a way but are never passed.
+    void Around(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
+                Row& cost) const;
+    // The same, kept for the decision under `key`, which names `closed`.
+    const Row& AroundKept(const Walker& w, Sq from, std::uint64_t key,
+                          const std::array<bool, kSquareCount>& closed) const;
+
+  private:
+    static std::size_t SlotOf(const Walker& w, Sq from) {
+        return ((static_cast<std::size_t>(w.gait) * 2 + (w.boat ? 1 : 0)) * 2 +
+                (w.side == 2 ? 1 : 0)) *
+                   kSquareCount +
+               from;
+    }
+    void AroundSlowly(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
+                      Row& cost) const;
     const Row& RowFrom(const Walker& w, Sq from) const;
 
     const Model& m_;
     std::array<std::uint8_t, kSquareCount> terrain_{};
+    std::vector<int> least_;  // per gait
     mutable std::vector<std::unique_ptr<Row>> rows_;
+    mutable std::unordered_map<std::uint64_t, std::unique_ptr<Row>> around_;
 };
 
 }  // namespace qm::strong

@@ -690,6 +690,31 @@ TEST(StrongDecision, SetsOutToJoinAFriendWhereTheTwoHold) {
     EXPECT_EQ(EndsOn(a), (Square{6, 5})) << Describe(a);
 }
 
+// A full stack at the end of a causeway, its only way out through the
+// square of its own straggler: a move that enters a friend's square ends
+// there, and the five would be too many. Only the whole stack beats the
+// pair at the far end, so the straggler, too slow to clear the causeway,
+// steps into the bay beside it and lets the stack out.
+TEST(StrongDecision, AStragglerStepsAsideForTheStackBehindIt) {
+    CraftedBoard b;
+    Reserves(b);
+    for (int x = 1; x <= 7; ++x) {
+        b.SetTerrain(x, 4, kOcean);
+        b.SetTerrain(x, 6, kOcean);
+    }
+    b.SetTerrain(2, 4, kPlain);  // the bay
+    for (int entry = 1; entry <= 4; ++entry) {
+        b.Put(entry, {"Stack", "S" + std::to_string(entry), 1, 2, 6, 5}, 1, 5);
+    }
+    b.Put(5, {"Straggler", "T", 1, 1, 1, 3}, 2, 5);
+    b.Put(6, {"Holder", "H1", 2, 1, 2, 8}, 13, 5);
+    b.Put(7, {"Holder", "H2", 2, 1, 2, 8}, 13, 5);  // 24 against 16; 19 cannot win
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.from, (Square{2, 5})) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{2, 4})) << Describe(a);
+}
+
 // A person who lets every attack go ahead.
 class SaysYes : public test::FakeDialogs {
   public:
