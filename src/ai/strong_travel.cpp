@@ -35,6 +35,25 @@ const Travel::Row& Travel::RowFrom(const Walker& w, Sq from) const {
     return *row;
 }
 
+// Lowers the cost of every square next to `s` that the walker may stand
+// on and reaches more cheaply through `s`, and hands it to `waits`.
+template <class Waits>
+void Travel::Relax(const Walker& w, const Gait& gait, Sq s, int c, Row& cost, Waits waits) const {
+    const Neighbours& n = NeighboursOf(s);
+    for (int k = 0; k < n.count; ++k) {
+        const Sq t = n.squares.at(static_cast<std::size_t>(k));
+        const std::uint8_t terrain = terrain_.at(t);
+        if (!MayStand(m_, w, terrain)) {
+            continue;
+        }
+        const int next = c + gait.at(terrain);
+        if (next < cost.at(t)) {
+            cost.at(t) = static_cast<std::uint16_t>(next);
+            waits(t, next);
+        }
+    }
+}
+
 void Travel::Around(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
                     Row& cost) const {
     cost.fill(kNoWay);
@@ -60,23 +79,13 @@ void Travel::Around(const Walker& w, Sq from, const std::array<bool, kSquareCoun
             if (cost.at(s) != c || (s != from && closed.at(s))) {
                 continue;
             }
-            const Neighbours& n = NeighboursOf(s);
-            for (int k = 0; k < n.count; ++k) {
-                const Sq t = n.squares.at(static_cast<std::size_t>(k));
-                const std::uint8_t terrain = terrain_.at(t);
-                if (!MayStand(m_, w, terrain)) {
-                    continue;
+            Relax(w, gait, s, c, cost, [&](Sq t, int next) {
+                const std::size_t nb = static_cast<std::size_t>(next % kBuckets);
+                if (size[nb] < kMostWaiting) {
+                    bucket[nb][size[nb]++] = t;
+                    ++waiting;
                 }
-                const int next = c + gait.at(terrain);
-                if (next < cost.at(t)) {
-                    cost.at(t) = static_cast<std::uint16_t>(next);
-                    const std::size_t nb = static_cast<std::size_t>(next % kBuckets);
-                    if (size[nb] < kMostWaiting) {
-                        bucket[nb][size[nb]++] = t;
-                        ++waiting;
-                    }
-                }
-            }
+            });
         }
         size[b] = 0;
     }
@@ -96,19 +105,9 @@ void Travel::AroundSlowly(const Walker& w, Sq from, const std::array<bool, kSqua
         if (c != cost.at(s) || (s != from && closed.at(s))) {
             continue;
         }
-        const Neighbours& n = NeighboursOf(s);
-        for (int k = 0; k < n.count; ++k) {
-            const Sq t = n.squares.at(static_cast<std::size_t>(k));
-            const std::uint8_t terrain = terrain_.at(t);
-            if (!MayStand(m_, w, terrain)) {
-                continue;
-            }
-            const int next = c + gait.at(terrain);
-            if (next < cost.at(t)) {
-                cost.at(t) = static_cast<std::uint16_t>(next);
-                frontier.push({cost.at(t), t});
-            }
-        }
+        Relax(w, gait, s, c, cost, [&](Sq t, int next) {
+            frontier.push({static_cast<std::uint16_t>(next), t});
+        });
     }
 }
 

@@ -65,6 +65,8 @@ class Travel {
     }
     void AroundSlowly(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
                       Row& cost) const;
+    template <class Waits>
+    void Relax(const Walker& w, const Gait& gait, Sq s, int c, Row& cost, Waits waits) const;
     const Row& RowFrom(const Walker& w, Sq from) const;
 
     const Model& m_;
