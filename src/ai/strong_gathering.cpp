@@ -8,7 +8,6 @@
 namespace qm::strong {
 namespace {
 
-constexpr int kStack = 4;  // characters a move may gather on one square
 // The second move is the next turn's: the other side moves in between and
 // may foil it, so it counts for half of what it brings.
 constexpr double kNextMove = 0.5;

@@ -12,6 +12,8 @@ namespace qm::strong {
 // never a board square and stands for "off the board".
 using Sq = std::uint8_t;
 constexpr int kSquareCount = TerrainMap::kSize;
+// The characters a move may gather on one square.
+constexpr int kStack = 4;
 
 inline Sq SquareIndex(int x, int y) {
     return static_cast<Sq>(x + TerrainMap::kWidth * y);  // at most 208

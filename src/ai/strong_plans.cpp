@@ -12,7 +12,6 @@
 namespace qm::strong {
 namespace {
 
-constexpr int kStack = 4;  // characters a move may gather on one square
 constexpr int kWarningMargin = 2;
 constexpr int kThresholdDivisor = 2;
 constexpr double kNobody = std::numeric_limits<double>::max();
@@ -582,7 +581,6 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
         k = &ln;
         return ln;
     };
-    Launch* made = nullptr;
     if (s.base != nullptr) {
         Side& base = const_cast<Side&>(*s.base);
         const Launch& whole = LaunchOf(base, p, l);
@@ -598,7 +596,6 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
             return whole;
         }
         Launch& ln = fresh();
-        made = &ln;
         ln.stacks = left == 0 ? whole.stacks : Without(base, p, l, left);
         for (const Lone& lone : whole.lones) {
             if ((left & (1u << lone.striker)) == 0) {
@@ -619,15 +616,19 @@ const Plans::Launch& Plans::LaunchOf(Side& s, const Position& p, Sq l) const {
         for (int i : s.added) {
             AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
         }
-    } else {
-        Launch& ln = fresh();
-        made = &ln;
-        ln.stacks.of(0, 0).attack = 0;
-        for (int i = 0; i < static_cast<int>(s.strikers.size()); ++i) {
-            AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
-        }
+        return WithFrontier(ln);
     }
-    Launch& ln = *made;
+    Launch& ln = fresh();
+    ln.stacks.of(0, 0).attack = 0;
+    for (int i = 0; i < static_cast<int>(s.strikers.size()); ++i) {
+        AddStriker(s, i, l, terrain, ln.stacks, ln.lones, ln.boatUsers);
+    }
+    return WithFrontier(ln);
+}
+
+// The best stack of each number of moves that attacks with more than any
+// stack of fewer moves.
+const Plans::Launch& Plans::WithFrontier(Launch& ln) const {
     const int horizon = Horizon();
     int most = 0;
     for (int n = 0; n <= horizon; ++n) {

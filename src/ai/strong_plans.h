@@ -120,6 +120,7 @@ class Plans {
     // our moves are weighed, and so do our groups while theirs are.
     Side& SideOf(const Groups& gs, std::uint8_t side) const;
     const Launch& LaunchOf(Side& s, const Position& p, Sq l) const;
+    const Launch& WithFrontier(Launch& ln) const;
     // The base's strikers, but those of `moved`, whose ways to `l` pass
     // where `s` has its characters otherwise than the base.
     std::uint32_t Rerouted(const Side& base, const Side& s, Sq l, std::uint32_t moved) const;

@@ -4,15 +4,6 @@
 #include <cstdlib>
 
 namespace qm::strong {
-namespace {
-
-constexpr int kStack = 4;  // characters a move may gather on one square
-
-int MovesFor(std::uint16_t cost, int mobility) {
-    return cost == kNoWay ? kNoMoves : (cost + mobility - 1) / mobility;
-}
-
-}  // namespace
 
 Routes::Routes(const Travel& travel, const Groups& gs, std::uint8_t side) : travel_(travel) {
     for (int i = 0; i < gs.count; ++i) {

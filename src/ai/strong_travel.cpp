@@ -138,11 +138,7 @@ int Travel::Moves(const Walker& w, int mobility, Sq from, Sq to) const {
     if (from == to) {
         return 0;
     }
-    const std::uint16_t c = Cost(w, from, to);
-    if (c == kNoWay || mobility <= 0) {
-        return kNoMoves;
-    }
-    return (c + mobility - 1) / mobility;
+    return MovesFor(Cost(w, from, to), mobility);
 }
 
 }  // namespace qm::strong

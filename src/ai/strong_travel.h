@@ -13,6 +13,11 @@ namespace qm::strong {
 constexpr std::uint16_t kNoWay = 0xFFFF;
 constexpr int kNoMoves = 1000;
 
+// The moves, one a turn, that a way of `cost` takes a group of `mobility`.
+constexpr int MovesFor(std::uint16_t cost, int mobility) {
+    return cost == kNoWay || mobility <= 0 ? kNoMoves : (cost + mobility - 1) / mobility;
+}
+
 // How a group gets about: at which costs, with or without a boat, and for
 // which side (the darkpaw side never stands on the abbey).
 struct Walker {
@@ -49,14 +54,14 @@ class Travel {
 
     using Row = std::array<std::uint16_t, kSquareCount>;
     // The costs from `from` where the squares marked `closed` may be the
-    // last of a way but are never passed.
-    void Around(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
-                Row& cost) const;
-    // The same, kept for the decision under `key`, which names `closed`.
+    // last of a way but are never passed, kept for the decision under
+    // `key`, which names `closed`.
     const Row& AroundKept(const Walker& w, Sq from, std::uint64_t key,
                           const std::array<bool, kSquareCount>& closed) const;
 
   private:
+    void Around(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
+                Row& cost) const;
     static std::size_t SlotOf(const Walker& w, Sq from) {
         return ((static_cast<std::size_t>(w.gait) * 2 + (w.boat ? 1 : 0)) * 2 +
                 (w.side == 2 ? 1 : 0)) *
