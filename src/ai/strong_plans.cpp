@@ -43,6 +43,9 @@ struct Plans::Striker {
     std::vector<Part> parts;  // parts.at(c - 1): the strongest c characters
     // It cannot walk up to any group of the other side on land.
     bool stranded = false;
+    // It cannot take a single step on its own, as a character too slow for
+    // the terrain around it: only a friend who joins it gets it moving.
+    bool stuck = false;
 };
 
 // The strongest stack of each size that can gather on one square within so
@@ -118,6 +121,7 @@ bool SameFerry(const Ferry& a, const Ferry& b) {
 
 struct Plans::Side {
     std::uint64_t key = 0;
+    std::uint8_t side = 0;
     std::uint64_t used = 0;
     // A side that differs from the root's by a group or two is worked out
     // from the root's stacks without the groups that left: `removed`, 0 for
@@ -209,6 +213,29 @@ bool Plans::Stranded(const Groups& gs, std::uint8_t side, const Walker& w, Sq fr
     return any;
 }
 
+// Whether no part of the striker can step to any square beside its own,
+// though it could stand there: it is too slow for the terrain, not cut off
+// by water, which the boats see to.
+bool Plans::Stuck(const Striker& st) const {
+    const Neighbours& n = NeighboursOf(st.square);
+    bool slow = false;
+    for (const Part& part : st.parts) {
+        if (part.walker.boat) {
+            return false;
+        }
+        for (int k = 0; k < n.count; ++k) {
+            const Sq to = n.squares.at(static_cast<std::size_t>(k));
+            const std::uint16_t cost = travel_.Cost(part.walker, st.square, to);
+            if (cost <= part.mobility ||
+                (part.alone && travel_.Cost(part.own, st.square, to) <= part.ownMobility)) {
+                return false;
+            }
+            slow = slow || cost != kNoWay;
+        }
+    }
+    return slow;
+}
+
 std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t side) const {
     const Model& m = m_;
     std::vector<Striker> out;
@@ -265,6 +292,7 @@ std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t sid
             st.parts.push_back(whole);
         }
         st.stranded = !g.boat && Stranded(gs, side, st.parts.back().walker, st.square);
+        st.stuck = Stuck(st);
         out.push_back(std::move(st));
     }
     return out;
@@ -349,6 +377,7 @@ std::vector<Ferry> Plans::CarriedOf(const Side& s, const Groups& gs) const {
 std::unique_ptr<Plans::Side> Plans::MakeSide(const Groups& gs, std::uint8_t side) const {
     auto fresh = std::make_unique<Side>();
     fresh->key = KeyOf(gs, side);
+    fresh->side = side;
     fresh->strikers = StrikersOf(gs, side);
     fresh->ferries = FerriesOf(m_, gs, side);
     fresh->carried = CarriedOf(*fresh, gs);
@@ -405,7 +434,18 @@ Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
                                fresh->carried.size() == root->carried.size() &&
                                std::equal(fresh->carried.begin(), fresh->carried.end(),
                                           root->carried.begin(), SameFerry);
-        if (removed.size() <= kFewChanged && fresh->added.size() <= kFewChanged) {
+        // Who is stuck decides the ways of everyone who may fetch him.
+        const auto stuck = [](const Side& side) {
+            std::vector<std::uint64_t> ids;
+            for (const Striker& st : side.strikers) {
+                if (st.stuck) {
+                    ids.push_back(st.id);
+                }
+            }
+            return ids;
+        };
+        if (removed.size() <= kFewChanged && fresh->added.size() <= kFewChanged &&
+            stuck(*fresh) == stuck(*root)) {
             fresh->sameBoats = sameBoats;
             fresh->base = root.get();
             fresh->changed = fresh->routes->ChangedFrom(*root->routes);
@@ -506,7 +546,83 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
                              own ? part.own.gait : part.walker.gait, here, index, aside});
         }
     }
+    // Or the whole group fetches a friend who cannot move on his own, and
+    // the two come together.
+    const Part& whole = st.parts.back();
+    // Only a side that has long waited for its chance looks that far.
+    const bool fetches = !here && w_.far > 0 && s.side == m_.me;
+    for (const Escort& e : fetches ? Escorts(s, st, l, terrain) : std::vector<Escort>{}) {
+        const Part& other = e.friends->parts.back();
+        const int characters = whole.characters + other.characters;
+        for (int have = kStack - characters; have >= 0; --have) {
+            for (int n = horizon - e.way.moves; n >= 0; --n) {
+                const Stack& from = stacks.of(have, n);
+                if (from.attack < 0) {
+                    continue;
+                }
+                Stack& to = next.of(have + characters, n + e.way.moves);
+                const int attack = from.attack + whole.attack + other.attack;
+                if (attack > to.attack ||
+                    (attack == to.attack && from.slack + e.way.slack > to.slack)) {
+                    to.attack = attack;
+                    to.weakest = std::min({from.weakest, whole.weakest, other.weakest});
+                    to.slack = from.slack + e.way.slack;
+                    to.mobility = from.mobility + whole.mobility + other.mobility;
+                }
+            }
+        }
+    }
     stacks = next;
+}
+
+// A character too slow for the terrain around him moves only with a friend
+// who lends him mobility: the friend walks over and joins him, and the two
+// walk on together. Only where he cannot get to `l` on his own, so that he
+// is counted once.
+std::vector<Plans::Escort> Plans::Escorts(const Side& s, const Striker& st, Sq l,
+                                          std::uint8_t terrain) const {
+    std::vector<Escort> out;
+    const int horizon = Horizon();
+    const Part& whole = st.parts.back();
+    for (const Striker& other : s.strikers) {
+        if (!other.stuck || &other == &st || other.square == l || other.square == st.square ||
+            other.parts.empty()) {
+            continue;
+        }
+        const Part& slow = other.parts.back();
+        const int characters = whole.characters + slow.characters;
+        if (characters > kStack || whole.characters != st.characters ||
+            slow.characters != other.characters || whole.walker.boat) {
+            continue;
+        }
+        const Leg over = s.routes->Walk(whole.walker, whole.mobility, whole.characters, st.square,
+                                        other.square);
+        if (over.moves >= horizon) {
+            continue;
+        }
+        // Where a boat can fetch him, the boat does.
+        const std::vector<Way> sailing = ByBoat(s, other, slow, l, terrain);
+        if (std::any_of(sailing.begin(), sailing.end(),
+                        [&](const Way& w) { return w.moves <= horizon; })) {
+            continue;
+        }
+        const Walker both = whole.walker;
+        const int mobility = whole.mobility + slow.mobility;
+        if (!MayStand(m_, both, terrain)) {
+            continue;
+        }
+        const Leg on = s.routes->Walk(both, mobility, characters, other.square, l);
+        if (on.moves >= kNoMoves || over.moves + on.moves > horizon) {
+            continue;
+        }
+        Escort e;
+        e.friends = &other;
+        e.way.moves = over.moves + on.moves;
+        e.way.slack = (over.moves - over.aside - static_cast<double>(over.cost) / whole.mobility) +
+                      (on.moves - on.aside - static_cast<double>(on.cost) / mobility);
+        out.push_back(e);
+    }
+    return out;
 }
 
 // The stacks of every striker but those of `left` on `l`, kept by the

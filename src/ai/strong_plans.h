@@ -140,6 +140,15 @@ class Plans {
                             std::uint8_t terrain) const;
     std::vector<Striker> StrikersOf(const Groups& gs, std::uint8_t side) const;
     bool Stranded(const Groups& gs, std::uint8_t side, const Walker& w, Sq from) const;
+    bool Stuck(const Striker& st) const;
+    // The ways of a striker that first walks to a friend who is stuck, to
+    // take him along at the two's mobility.
+    struct Escort {
+        const Striker* friends = nullptr;
+        Way way;
+    };
+    std::vector<Escort> Escorts(const Side& s, const Striker& st, Sq l,
+                                std::uint8_t terrain) const;
     int Horizon() const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
                    std::vector<Best>* explain, double* likeliestKill = nullptr) const;

@@ -690,6 +690,29 @@ TEST(StrongDecision, SetsOutToJoinAFriendWhereTheTwoHold) {
     EXPECT_EQ(EndsOn(a), (Square{6, 5})) << Describe(a);
 }
 
+// A character too slow to take a step in the wood he stands in, and a
+// friend in the open: neither beats the other side's group alone, the two
+// together do. After a long quiet the friend goes to fetch him rather than
+// wait: once he has joined him, the two walk at their mobility together.
+TEST(StrongDecision, AfterALongQuietItFetchesAFriendTooSlowToMove) {
+    CraftedBoard b;
+    Reserves(b);
+    for (int x = 3; x <= 5; ++x) {
+        for (int y = 4; y <= 6; ++y) {
+            b.SetTerrain(x, y, kForest);
+        }
+    }
+    b.Put(1, {"Slow", "S", 1, 1, 6, 6}, 4, 5);
+    b.Put(2, {"Friend", "F", 1, 3, 5, 6}, 10, 5);
+    b.Put(3, {"Other", "O", 2, 3, 3, 4}, 16, 5);  // 11 against 4, but not 5 or 6
+    StrongOptions o;
+    o.boldness = 1;
+    const StrongAction a = Decide(b, o);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(a.from, (Square{10, 5})) << Describe(a);
+    EXPECT_LE(EndsOn(a).x, 7) << Describe(a);
+}
+
 // A full stack at the end of a causeway, its only way out through the
 // square of its own straggler: a move that enters a friend's square ends
 // there, and the five would be too many. Only the whole stack beats the
