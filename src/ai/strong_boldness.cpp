@@ -28,8 +28,9 @@ constexpr double kBoldKill = 0.5;
 constexpr double kBoldFar = 0.1;
 
 // After so many quiet turns in a row the side behind stops waiting for a
-// chance that will not come: attacks of any odds count for kDesperate, and
-// so much more for every further kTurnsToDesperate. Two sides that can no
+// chance that will not come: attacks it can win count for kDesperate, and
+// so much more for every further kTurnsToDesperate; in a lock, where no
+// attack of its own can be won, attacks of any odds. Two sides that can no
 // longer hurt each other would otherwise play on for ever.
 constexpr int kQuietTurnsBeforeDesperation = 16;
 constexpr int kTurnsToDesperate = 8;
@@ -39,7 +40,8 @@ constexpr double kDesperate = 12.0;
 // attack with the best odds it has, whatever it costs: that outweighs even
 // the loss of the game.
 constexpr double kLastChance = 4.0;
-// What any attack, won or not, is worth then, as a share of its target.
+// What an attack it can win, or in a lock any attack, is worth then, as a
+// share of its target.
 constexpr double kCharge = 0.3;
 constexpr double kChargeAhead = 0.5;
 
@@ -56,15 +58,15 @@ bool CannotWin(const StrongAction& a) {
     return attack && rolled && a.forecast.threshold <= 1;
 }
 
-// Whose turn it is to give something up when neither side can win an
-// attack: the side with less on the board, of equals the darkpaw side.
-// Were both to give up characters in turn, the game would only come down to
-// two groups that still cannot beat each other.
+// Whose turn it is to make something happen when nothing has for long: a
+// side that is not ahead. The game has no other end than a side with no
+// character left, so neither side of two equals can wait for the other.
+// In a lock the first of them to give a character away is then behind, and
+// the other, ahead, waits: the game does not come down to two groups that
+// still cannot beat each other.
 bool Behind(const strong::Model& m, const strong::Position& p) {
     const strong::Groups gs = strong::GroupsOf(m, p);
-    const double mine = gs.material.at(m.me);
-    const double theirs = gs.material.at(m.enemy);
-    return mine < theirs || (mine == theirs && m.me == 2);
+    return gs.material.at(m.me) <= gs.material.at(m.enemy);
 }
 
 bool Rolled(const StrongAction& a) {
@@ -117,15 +119,18 @@ void LookFurther(const StrongOptions& o, strong::PlanWeights& w) {
     w.farWait = o.weights.plans.wait;
 }
 
-double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p) {
+void Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
+            strong::PlanWeights& w) {
     // The side ahead closes in too, if less: where the other side can reach
-    // it, the side behind finds the attacks it must make.
+    // it, the side behind finds the attacks it must make. Both only on
+    // groups they can beat, but in a lock, where nothing else is left.
     const double share = Behind(m, p) ? 1.0 : kChargeAhead;
-    return o.desperation > 0 ? share * kCharge * std::min(1.0, o.desperation) : 0.0;
+    w.charge = o.desperation > 0 ? share * kCharge * std::min(1.0, o.desperation) : 0.0;
+    w.chargeAny = o.locked;
 }
 
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {
-    return CannotWin(a) && o.desperation <= 0;
+    return CannotWin(a) && (o.desperation <= 0 || !o.locked);
 }
 
 double BurnWorth(const strong::Model& m, const strong::Position& p, const StrongAction& a) {
@@ -138,7 +143,10 @@ double BurnWorth(const strong::Model& m, const strong::Position& p, const Strong
 
 double Boldness(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
                 const StrongAction& a) {
-    if (o.desperation > 0 && Rolled(a) && Behind(m, p)) {
+    // Long deadlocked, the side behind takes its chances, and gives a
+    // character away only in a lock: elsewhere a player who never comes out
+    // would gain one for nothing.
+    if (o.desperation > 0 && Rolled(a) && Behind(m, p) && (o.locked || !CannotWin(a))) {
         return AtTheLastChance(o.desperation) ? kLastChance * o.weights.plans.win
                                               : kDesperate * o.desperation;
     }

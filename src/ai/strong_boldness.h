@@ -23,9 +23,11 @@ double ShortOfTheLastChance(double desperation);
 // The evaluation's weights as boldness changes them.
 strong::EvaluationWeights TemperedWeights(const StrongOptions& o);
 
-// PlanWeights::charge for the side to move in position `p`: the side behind
-// closes in on the other side's groups once it must break a deadlock.
-double Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p);
+// PlanWeights::charge and chargeAny for the side to move in position `p`:
+// once a deadlock must be broken, the side behind closes in on the other
+// side's groups, and the side ahead on those it can beat.
+void Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
+            strong::PlanWeights& w);
 
 // A bold side looks further, to groups on islands or beyond a long way
 // round, which keep a share of their worth however many moves away: `w`
@@ -34,7 +36,7 @@ double Charge(const StrongOptions& o, const strong::Model& m, const strong::Posi
 void LookFurther(const StrongOptions& o, strong::PlanWeights& w);
 
 // Whether the action is left out: a roll that cannot be won only costs a
-// character.
+// character, which a side gives away only in a lock.
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a);
 
 // What boldness adds to an action's worth, and what burning a building

@@ -994,7 +994,9 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                     std::max(*likeliestKill, KillChance(attackNow, defenseNow) *
                                                  discount.at(static_cast<std::size_t>(moves)));
             }
-            gain = std::max(gain, charge);
+            if (w_.chargeAny || KillChance(attackNow, defenseNow) > 0) {
+                gain = std::max(gain, charge);
+            }
             if (gain <= 0) {
                 return;
             }

@@ -39,6 +39,9 @@ struct PlanWeights {
     // 0..: the share of a target's worth that any attack on it, won or not,
     // is worth to our side; only for a side that must break a deadlock.
     double charge = 0;
+    // Whether that goes for attacks that cannot be won too: only where no
+    // attack of ours can be won anyway.
+    bool chargeAny = false;
     // What our side's attack on the other side's last group is worth
     // beyond its characters, as a share of `win` and of how far ahead our
     // side is (its material less theirs, as a share of its own): won, the

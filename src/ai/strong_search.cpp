@@ -5,6 +5,7 @@
 
 #include "ai/strong_boldness.h"
 #include "ai/strong_gathering.h"
+#include "ai/strong_lock.h"
 #include "ai/strong_outcomes.h"
 #include "ai/strong_replies.h"
 
@@ -162,10 +163,14 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     o.weights = TemperedWeights(given);
     const strong::Model model = strong::ModelOf(g);
     const strong::Position root = strong::PositionOf(g);
-    o.weights.plans.charge = Charge(o, model, root);
+    // A lock: no attack of ours can be won wherever their groups stand,
+    // and neither side has a chance of a kill as things stand.
+    o.locked = strong::NeverWins(model, root, strong::GroupsOf(model, root), model.me);
+    Charge(o, model, root, o.weights.plans);
     LookFurther(given, o.weights.plans);
     const Search search(g, o);
-    if (AtTheLastChance(o.desperation) && !Locked(search)) {
+    o.locked = o.locked && Locked(search);
+    if (AtTheLastChance(o.desperation) && !o.locked) {
         o.desperation = ShortOfTheLastChance(o.desperation);
     }
     actions = InTurn(std::move(actions));

@@ -27,9 +27,14 @@ struct StrongOptions {
     // against one that moves about, it goes out to meet it.
     double stillness = 0;
     // 0..: how long nothing at all has happened. From 1 on, the side behind
-    // makes the attack with the best odds it has, even one that cannot be
-    // won, rather than wait for ever.
+    // makes the attack with the best odds it has rather than wait for ever:
+    // one it can win, or in a lock, where it can win none, any.
     double desperation = 0;
+    // Worked out by the decision itself, whatever is given: no attack of
+    // this side can be won wherever the other side's groups may stand, and
+    // the other side has no chance of a kill either. Only then does the
+    // side give characters away in attacks that cannot be won.
+    bool locked = false;
     // Positions this side has already brought about lately: going back to
     // one costs a little, so that two sides answering each other the same
     // way do not turn in a circle for ever.

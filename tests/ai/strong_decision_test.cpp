@@ -362,6 +362,44 @@ TEST(StrongDecision, TakesItsLastChanceWhenBehind) {
     }
 }
 
+// Behind after a long quiet spell, against a pair on a forest that no
+// four of ours can beat there. Without the friend far off, no four of ours
+// can beat that pair anywhere, nor can they beat ours: a true lock, and it
+// gives a character away to break it. With him, the pair would be beaten
+// on open ground: a player who never comes out gains a character for
+// nothing, however long the spell lasts.
+TEST(StrongDecision, GivesCharactersAwayOnlyInATrueLock) {
+    struct Case {
+        bool friendFarOff;
+        double desperation;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {false, 1.0, true},
+        {false, 3.0, true},
+        {true, 1.0, false},
+        {true, 3.0, false},
+    };
+    for (const Case& c : cases) {
+        CraftedBoard b;
+        Reserves(b);
+        b.Put(1, {"Wall", "W", 1, 3, 6, 9}, 8, 5);
+        b.Put(2, {"Spare", "S", 1, 3, 1, 1}, 8, 5);
+        b.Put(3, {"Friend", "F", 1, 3, 10, 1}, c.friendFarOff ? 2 : 0, c.friendFarOff ? 2 : 0);
+        b.Put(4, {"Rock", "R", 2, 3, 6, 9}, 9, 5);
+        b.Put(5, {"Rock", "Q", 2, 3, 3, 4}, 9, 5);
+        b.Put(6, {"Hoard", "HO", 2, 1, 0, 20}, 18, 1);  // they are ahead
+        b.SetTerrain(9, 5, kForest);                    // 7, and 17 with the friend, against 15
+        StrongOptions o;
+        o.desperation = c.desperation;
+        o.questions.warnedAttacks = true;
+        const StrongAction a = Decide(b, o);
+        EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks)
+            << "friend far off " << c.friendFarOff << ", desperation " << c.desperation << ": "
+            << Describe(a);
+    }
+}
+
 // The only group it can beat is fourteen moves off, beyond the usual
 // horizon: after a long quiet spell it sets out for it.
 TEST(StrongDecision, AfterALongQuietItSetsOutForATargetFarOff) {
