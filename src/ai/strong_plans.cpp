@@ -389,6 +389,19 @@ void Plans::SetRoot(const Groups& gs) {
     for (std::uint8_t side = 1; side <= 2; ++side) {
         roots_.at(side) = MakeSide(gs, side);
     }
+    boatsOf_ = {};
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        if (g.side == 0 || g.characters == 0) {
+            continue;
+        }
+        for (int k = 0; k < g.memberCount; ++k) {
+            const std::uint8_t u = g.members.at(static_cast<std::size_t>(k));
+            if (m_.units.at(u).boat) {
+                boatsOf_.at(g.side == 2 ? 2 : 1) |= 1u << u;
+            }
+        }
+    }
 }
 
 Plans::Side& Plans::SideOf(const Groups& gs, std::uint8_t side) const {
@@ -907,7 +920,34 @@ int Plans::Horizon() const {
 
 double Plans::Value(const Position& p, const Groups& gs, std::uint8_t side,
                     std::uint8_t toMove) const {
-    return Targets(p, gs, side, toMove, nullptr);
+    return Targets(p, gs, side, toMove, nullptr) - BoatsLost(gs, side);
+}
+
+// Boats that were with the side's groups, left alone on water where no
+// group of the side with a boat can sail to them: a group without a boat
+// never steps onto water, so they are lost to everyone.
+double Plans::BoatsLost(const Groups& gs, std::uint8_t side) const {
+    const std::uint32_t ours = boatsOf_.at(side == 2 ? 2 : 1);
+    int lost = 0;
+    for (int i = 0; i < gs.count; ++i) {
+        const Group& g = gs.list.at(static_cast<std::size_t>(i));
+        const TerrainEffect* e = m_.Effect(travel_.TerrainAt(g.square));
+        if (g.characters > 0 || !g.boat || e == nullptr || !e->water) {
+            continue;
+        }
+        bool mine = false;
+        for (int k = 0; k < g.memberCount; ++k) {
+            mine = mine || (ours & (1u << g.members.at(static_cast<std::size_t>(k)))) != 0;
+        }
+        bool fetched = false;
+        for (int j = 0; j < gs.count && mine && !fetched; ++j) {
+            const Group& h = gs.list.at(static_cast<std::size_t>(j));
+            fetched = h.side == side && h.characters > 0 && h.boat &&
+                      travel_.Cost(WalkerOf(h), h.square, g.square) != kNoWay;
+        }
+        lost += mine && !fetched ? 1 : 0;
+    }
+    return w_.boatLost * lost;
 }
 
 std::vector<Plans::Best> Plans::Explain(const Position& p, const Groups& gs, std::uint8_t side,

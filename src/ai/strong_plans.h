@@ -50,6 +50,10 @@ struct PlanWeights {
     // the other side's attacks as well, it made ours keep its last groups
     // apart rather than gather them.
     double finish = 0.05;
+    // What a side loses with boats of its groups left alone on water where
+    // none of its groups with a boat can sail to them: nobody can ever step
+    // onto them there, and a side cut off that way can never come back.
+    double boatLost = 2.0;
 };
 
 // The chance that an attack kills everyone on the target's square; 0 for
@@ -161,6 +165,9 @@ class Plans {
     PlanWeights w_;
     mutable std::array<std::unique_ptr<Side>, 4> sides_;
     std::array<std::unique_ptr<Side>, 3> roots_;
+    // Per side, the boats with its groups where the decision starts.
+    std::array<std::uint32_t, 3> boatsOf_{};
+    double BoatsLost(const Groups& gs, std::uint8_t side) const;
     mutable std::uint64_t clock_ = 0;
     mutable long work_ = 0;
 };

@@ -751,6 +751,30 @@ TEST(StrongDecision, AfterALongQuietItFetchesAFriendTooSlowToMove) {
     EXPECT_LE(EndsOn(a).x, 7) << Describe(a);
 }
 
+// Our group afloat in a stream, the other side's stack on the bank, and a
+// mountain beside it where that stack can never attack it. It goes up the
+// mountain with its boat: left alone on the water, nobody could ever step
+// onto the boat again.
+TEST(StrongDecision, TakesItsBoatAshoreRatherThanLoseItOnTheWater) {
+    constexpr int kBoat = 19;
+    CraftedBoard b;
+    Reserves(b);
+    for (int y = 1; y <= kBoardRows; ++y) {
+        b.SetTerrain(10, y, kStream);
+    }
+    b.SetTerrain(11, 5, kMountain);
+    b.Put(1, {"Crew", "C", 1, 5, 5, 5}, 10, 5);
+    b.Place(kBoat, 10, 5);
+    ASSERT_TRUE(IsBoat(b.Unit(kBoat)));
+    b.Put(2, {"Host", "H", 2, 3, 15, 6}, 16, 5);  // too slow to climb; the crew beats nothing
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{11, 5})) << Describe(a);
+    EXPECT_NE(std::find(a.selection.begin(), a.selection.end(), static_cast<std::uint8_t>(kBoat)),
+              a.selection.end())
+        << Describe(a);
+}
+
 // A full stack at the end of a causeway, its only way out through the
 // square of its own straggler: a move that enters a friend's square ends
 // there, and the five would be too many. Only the whole stack beats the
