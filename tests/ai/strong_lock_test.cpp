@@ -20,29 +20,47 @@ bool BrightpawNeverWins(const CraftedBoard& b) {
 }
 
 // Our blade, 10 against their rock's 7 on open ground: a margin of 3 never
-// wins. What the rock may come to, or what else we have, changes that.
+// wins. What the rock may come to, or who may come to it, changes that.
 TEST(StrongLock, NoAttackCanBeWonWhereverTheOtherSideMayStand) {
     constexpr int kLoneBoat = 19;
+    enum class Boat { None, BesideTheIslet, FarOff };
     struct Case {
         const char* what;
         bool mountain;  // far off, at (2, 2)
         bool islet;     // the rock on a forest ringed by ocean
-        bool loneBoat;  // on land far off, for whoever walks onto it
+        Boat boat;      // alone
         int friendAttack;
+        bool friendCutOff;  // on an islet of his own
         bool neverWins;
     };
     const Case cases[] = {
-        {"open ground only", false, false, false, 0, true},
-        {"a mountain it may stand beside", true, false, false, 0, false},
-        {"a mountain beyond the water", true, true, false, 0, true},
-        {"a mountain beyond the water, and a boat", true, true, true, 0, false},
-        {"a friend: 14 against 7", false, false, false, 4, false},
+        {"open ground only", false, false, Boat::None, 0, false, true},
+        {"a mountain it may stand beside", true, false, Boat::None, 0, false, false},
+        {"a mountain beyond the water", true, true, Boat::None, 0, false, true},
+        {"a mountain beyond the water, a boat beside", true, true, Boat::BesideTheIslet, 0, false,
+         false},
+        {"a mountain beyond the water, a boat out of reach", true, true, Boat::FarOff, 0, false,
+         true},
+        {"a friend: 14 against 7", false, false, Boat::None, 4, false, false},
+        {"a friend cut off", false, false, Boat::None, 4, true, true},
+    };
+    const auto ringWithOcean = [](CraftedBoard& b, int x0, int y0) {
+        for (int x = x0 - 1; x <= x0 + 1; ++x) {
+            for (int y = y0 - 1; y <= y0 + 1; ++y) {
+                if (x != x0 || y != y0) {
+                    b.SetTerrain(x, y, kOcean);
+                }
+            }
+        }
     };
     for (const Case& c : cases) {
         CraftedBoard b;
         b.Put(1, {"Blade", "B", 1, 3, 10, 5}, 8, 5);
         if (c.friendAttack > 0) {
-            b.Put(2, {"Friend", "F", 1, 3, static_cast<std::uint8_t>(c.friendAttack), 5}, 3, 8);
+            b.Put(2, {"Friend", "F", 1, 3, static_cast<std::uint8_t>(c.friendAttack), 5}, 4, 8);
+            if (c.friendCutOff) {
+                ringWithOcean(b, 4, 8);
+            }
         }
         b.Put(3, {"Rock", "R", 2, 3, 3, 7}, 12, 5);
         if (c.mountain) {
@@ -50,16 +68,11 @@ TEST(StrongLock, NoAttackCanBeWonWhereverTheOtherSideMayStand) {
         }
         if (c.islet) {
             b.SetTerrain(12, 5, kForest);  // 9 there
-            for (int x = 11; x <= 13; ++x) {
-                for (int y = 4; y <= 6; ++y) {
-                    if (x != 12 || y != 5) {
-                        b.SetTerrain(x, y, kOcean);
-                    }
-                }
-            }
+            ringWithOcean(b, 12, 5);
         }
-        if (c.loneBoat) {
-            b.Place(kLoneBoat, 16, 9);
+        if (c.boat != Boat::None) {
+            const bool beside = c.boat == Boat::BesideTheIslet;
+            b.Place(kLoneBoat, beside ? 13 : 16, beside ? 5 : 9);
             ASSERT_TRUE(IsBoat(b.Unit(kLoneBoat)));
         }
         EXPECT_EQ(BrightpawNeverWins(b), c.neverWins) << c.what;
