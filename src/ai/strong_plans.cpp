@@ -608,8 +608,8 @@ std::vector<Plans::Escort> Plans::Escorts(const Side& s, const Striker& st, Sq l
             slow.characters != other.characters || whole.walker.boat) {
             continue;
         }
-        const Leg over = s.routes->Walk(whole.walker, whole.mobility, whole.characters, st.square,
-                                        other.square);
+        const Leg over =
+            s.routes->Walk(whole.walker, whole.mobility, whole.characters, st.square, other.square);
         if (over.moves >= horizon) {
             continue;
         }

@@ -154,8 +154,7 @@ class Plans {
         const Striker* friends = nullptr;
         Way way;
     };
-    std::vector<Escort> Escorts(const Side& s, const Striker& st, Sq l,
-                                std::uint8_t terrain) const;
+    std::vector<Escort> Escorts(const Side& s, const Striker& st, Sq l, std::uint8_t terrain) const;
     int Horizon() const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
                    std::vector<Best>* explain, double* likeliestKill = nullptr) const;
