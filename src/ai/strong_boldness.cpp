@@ -120,13 +120,13 @@ void LookFurther(const StrongOptions& o, strong::PlanWeights& w) {
 }
 
 void Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
-            strong::PlanWeights& w) {
+            bool neverWins, strong::PlanWeights& w) {
     // The side ahead closes in too, if less: where the other side can reach
     // it, the side behind finds the attacks it must make. Both only on
     // groups they can beat, but in a lock, where nothing else is left.
     const double share = Behind(m, p) ? 1.0 : kChargeAhead;
     w.charge = o.desperation > 0 ? share * kCharge * std::min(1.0, o.desperation) : 0.0;
-    w.chargeAny = o.locked;
+    w.chargeAny = neverWins;
 }
 
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {

@@ -25,9 +25,10 @@ strong::EvaluationWeights TemperedWeights(const StrongOptions& o);
 
 // PlanWeights::charge and chargeAny for the side to move in position `p`:
 // once a deadlock must be broken, the side behind closes in on the other
-// side's groups, and the side ahead on those it can beat.
+// side's groups, and the side ahead on those it can beat; on any of them
+// where `neverWins`, no attack of its own can be won wherever they stand.
 void Charge(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
-            strong::PlanWeights& w);
+            bool neverWins, strong::PlanWeights& w);
 
 // A bold side looks further, to groups on islands or beyond a long way
 // round, which keep a share of their worth however many moves away: `w`

@@ -6,21 +6,17 @@
 #include <vector>
 
 #include "ai/strong_plans.h"
+#include "ai/strong_travel.h"
 
 namespace qm::strong {
 namespace {
 
 using Region = std::array<bool, kSquareCount>;
 
-// Whether a group of `side` may ever stand on a square of this terrain.
-bool Enterable(const Model& m, std::uint8_t code, std::uint8_t side, bool sails) {
-    const TerrainEffect* e = m.Effect(code);
-    return e != nullptr && e->known && (!e->water || sails) && !(code == kAbbey && side == 2);
-}
-
 // Every square a group of `side` standing on `from` may come to, however
 // many moves it takes, through the other groups as if they were not there.
 Region Reach(const Model& m, const Position& p, Sq from, std::uint8_t side, bool sails) {
+    const Walker walker{0, sails, side};
     Region seen{};
     std::vector<Sq> open = {from};
     seen.at(from) = true;
@@ -30,7 +26,7 @@ Region Reach(const Model& m, const Position& p, Sq from, std::uint8_t side, bool
         const Neighbours& n = NeighboursOf(q);
         for (int k = 0; k < n.count; ++k) {
             const Sq next = n.squares.at(static_cast<std::size_t>(k));
-            if (!seen.at(next) && Enterable(m, p.terrain.at(next), side, sails)) {
+            if (!seen.at(next) && MayStand(m, walker, p.terrain.at(next))) {
                 seen.at(next) = true;
                 open.push_back(next);
             }

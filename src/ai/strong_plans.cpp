@@ -69,6 +69,25 @@ struct Plans::Table {
     const Stack& of(int characters, int moves) const {
         return at.at(static_cast<std::size_t>(characters)).at(static_cast<std::size_t>(moves));
     }
+    // Every stack of `from` that a group of `characters` bringing `join`
+    // can come to within `moves` more, where that beats what is here.
+    void Join(const Table& from, int characters, int moves, int horizon, const Stack& join) {
+        for (int have = kStack - characters; have >= 0; --have) {
+            for (int n = horizon - moves; n >= 0; --n) {
+                const Stack& a = from.of(have, n);
+                if (a.attack < 0) {
+                    continue;
+                }
+                Stack& to = of(have + characters, n + moves);
+                const int attack = a.attack + join.attack;
+                if (attack > to.attack ||
+                    (attack == to.attack && a.slack + join.slack > to.slack)) {
+                    to = Stack{attack, std::min(a.weakest, join.weakest), a.slack + join.slack,
+                               a.mobility + join.mobility};
+                }
+            }
+        }
+    }
 };
 
 // Parts that walk up and run into the target with the same move: cost
@@ -535,23 +554,8 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
                 continue;
             }
             const double slack = way.slack - (split || way.leaves ? w_.split : 0.0);
-            for (int have = kStack - characters; have >= 0; --have) {
-                for (int n = horizon - moves; n >= 0; --n) {
-                    const Stack& from = stacks.of(have, n);
-                    if (from.attack < 0) {
-                        continue;
-                    }
-                    Stack& to = next.of(have + characters, n + moves);
-                    const int attack = from.attack + part.attack;
-                    if (attack > to.attack ||
-                        (attack == to.attack && from.slack + slack > to.slack)) {
-                        to.attack = attack;
-                        to.weakest = std::min(from.weakest, part.weakest);
-                        to.slack = from.slack + slack;
-                        to.mobility = from.mobility + part.mobility;
-                    }
-                }
-            }
+            next.Join(stacks, characters, moves, horizon,
+                      Stack{part.attack, part.weakest, slack, part.mobility});
         }
         if (walks && (part.characters > kStack || !here)) {
             lones.push_back({part.attack, part.weakest, cost,
@@ -560,29 +564,15 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
         }
     }
     // Or the whole group fetches a friend who cannot move on his own, and
-    // the two come together.
-    const Part& whole = st.parts.back();
-    // Only a side that has long waited for its chance looks that far.
-    const bool fetches = !here && w_.far > 0 && s.side == m_.me;
-    for (const Escort& e : fetches ? Escorts(s, st, l, terrain) : std::vector<Escort>{}) {
-        const Part& other = e.friends->parts.back();
-        const int characters = whole.characters + other.characters;
-        for (int have = kStack - characters; have >= 0; --have) {
-            for (int n = horizon - e.way.moves; n >= 0; --n) {
-                const Stack& from = stacks.of(have, n);
-                if (from.attack < 0) {
-                    continue;
-                }
-                Stack& to = next.of(have + characters, n + e.way.moves);
-                const int attack = from.attack + whole.attack + other.attack;
-                if (attack > to.attack ||
-                    (attack == to.attack && from.slack + e.way.slack > to.slack)) {
-                    to.attack = attack;
-                    to.weakest = std::min({from.weakest, whole.weakest, other.weakest});
-                    to.slack = from.slack + e.way.slack;
-                    to.mobility = from.mobility + whole.mobility + other.mobility;
-                }
-            }
+    // the two come together. Only a side that has long waited for its
+    // chance looks that far.
+    if (!here && w_.far > 0 && s.side == m_.me) {
+        const Part& whole = st.parts.back();
+        for (const Escort& e : Escorts(s, st, l, terrain)) {
+            const Part& other = e.friends->parts.back();
+            next.Join(stacks, whole.characters + other.characters, e.way.moves, horizon,
+                      Stack{whole.attack + other.attack, std::min(whole.weakest, other.weakest),
+                            e.way.slack, whole.mobility + other.mobility});
         }
     }
     stacks = next;

@@ -163,13 +163,13 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     o.weights = TemperedWeights(given);
     const strong::Model model = strong::ModelOf(g);
     const strong::Position root = strong::PositionOf(g);
-    // A lock: no attack of ours can be won wherever their groups stand,
-    // and neither side has a chance of a kill as things stand.
-    o.locked = strong::NeverWins(model, root, strong::GroupsOf(model, root), model.me);
-    Charge(o, model, root, o.weights.plans);
+    const bool neverWins = strong::NeverWins(model, root, strong::GroupsOf(model, root), model.me);
+    Charge(o, model, root, neverWins, o.weights.plans);
     LookFurther(given, o.weights.plans);
     const Search search(g, o);
-    o.locked = o.locked && Locked(search);
+    // A lock: no attack of ours can be won wherever their groups stand,
+    // and neither side has a chance of a kill as things stand.
+    o.locked = neverWins && Locked(search);
     if (AtTheLastChance(o.desperation) && !o.locked) {
         o.desperation = ShortOfTheLastChance(o.desperation);
     }
