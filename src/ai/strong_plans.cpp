@@ -52,20 +52,28 @@ struct Plans::Striker {
 // many moves, and what it gives up first.
 struct Plans::Stack {
     int attack = -1;  // none
+    // Of its characters and whatever they bring along: a stack that runs
+    // into the target must pay for the step.
+    std::int16_t mobility = 0;
+    // The dearest step on the ways of its parts that one of them cannot
+    // pay alone: the part crosses with friends, so the stack holds only
+    // where its mobility pays for it. 0 for none.
+    std::uint8_t need = 0;
     double weakest = kNobody;
     // Of the moves counted, what the stack's ways leave unused: a group that
     // has come closer is nearer its attack even within the same moves.
     double slack = 0;
-    // Of its characters and whatever they bring along: a stack that runs
-    // into the target must pay for the step.
-    int mobility = 0;
+    bool Holds() const { return mobility >= need; }
 };
 
 struct Plans::Table {
-    std::array<std::array<Stack, kMostMoves + 1>, kStack + 1> at{};
-    Stack& of(int characters, int moves) {
-        return at.at(static_cast<std::size_t>(characters)).at(static_cast<std::size_t>(moves));
-    }
+    using Cells = std::array<std::array<Stack, kMostMoves + 1>, kStack + 1>;
+    Cells at{};
+    // Stacks that do not hold yet, of fewer than four: a friend who joins
+    // them may still pay for their dearest step.
+    std::array<std::array<Stack, kMostMoves + 1>, kStack> waiting{};
+    bool waits = false;  // any of them
+    Stack& of(int characters, int moves) { return Cell(at, characters, moves); }
     const Stack& of(int characters, int moves) const {
         return at.at(static_cast<std::size_t>(characters)).at(static_cast<std::size_t>(moves));
     }
@@ -74,18 +82,36 @@ struct Plans::Table {
     void Join(const Table& from, int characters, int moves, int horizon, const Stack& join) {
         for (int have = kStack - characters; have >= 0; --have) {
             for (int n = horizon - moves; n >= 0; --n) {
-                const Stack& a = from.of(have, n);
-                if (a.attack < 0) {
-                    continue;
-                }
-                Stack& to = of(have + characters, n + moves);
-                const int attack = a.attack + join.attack;
-                if (attack > to.attack ||
-                    (attack == to.attack && a.slack + join.slack > to.slack)) {
-                    to = Stack{attack, std::min(a.weakest, join.weakest), a.slack + join.slack,
-                               a.mobility + join.mobility};
+                JoinTo(from.of(have, n), have + characters, n + moves, join);
+                if (from.waits && have > 0 && have < kStack) {
+                    JoinTo(from.waiting.at(static_cast<std::size_t>(have))
+                               .at(static_cast<std::size_t>(n)),
+                           have + characters, n + moves, join);
                 }
             }
+        }
+    }
+
+  private:
+    static Stack& Cell(Cells& c, int characters, int moves) {
+        return c.at(static_cast<std::size_t>(characters)).at(static_cast<std::size_t>(moves));
+    }
+    void JoinTo(const Stack& a, int characters, int moves, const Stack& join) {
+        if (a.attack < 0) {
+            return;
+        }
+        const Stack both{
+            a.attack + join.attack, static_cast<std::int16_t>(a.mobility + join.mobility),
+            std::max(a.need, join.need), std::min(a.weakest, join.weakest), a.slack + join.slack};
+        if (!both.Holds() && characters >= kStack) {
+            return;  // no one can join it any more
+        }
+        Stack& to = both.Holds() ? Cell(at, characters, moves)
+                                 : waiting.at(static_cast<std::size_t>(characters))
+                                       .at(static_cast<std::size_t>(moves));
+        if (both.attack > to.attack || (both.attack == to.attack && both.slack > to.slack)) {
+            to = both;
+            waits = waits || !both.Holds();
         }
     }
 };
@@ -244,12 +270,11 @@ bool Plans::Stuck(const Striker& st) const {
         }
         for (int k = 0; k < n.count; ++k) {
             const Sq to = n.squares.at(static_cast<std::size_t>(k));
-            const std::uint16_t cost = travel_.Cost(part.walker, st.square, to);
-            if (cost <= part.mobility ||
+            if (travel_.Cost(part.walker, st.square, to) <= part.mobility ||
                 (part.alone && travel_.Cost(part.own, st.square, to) <= part.ownMobility)) {
                 return false;
             }
-            slow = slow || cost != kNoWay;
+            slow = slow || MayStand(m_, part.walker, travel_.TerrainAt(to));
         }
     }
     return slow;
@@ -294,9 +319,10 @@ std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t sid
             part.mobility += unit.mobility;
             part.weakest = std::min(part.weakest, unit.value);
             Part p = part;
+            p.walker = Within(part.walker, part.mobility);
             if (c == 0) {
                 p.alone = true;
-                p.own = Walker{unit.gait, false, part.walker.side};
+                p.own = Within(Walker{unit.gait, false, part.walker.side}, unit.mobility);
                 p.ownMobility = unit.mobility;
             }
             st.parts.push_back(p);
@@ -308,6 +334,7 @@ std::vector<Plans::Striker> Plans::StrikersOf(const Groups& gs, std::uint8_t sid
             whole.characters = g.characters;
             whole.weakest = g.weakest;
             whole.mobility = g.mobility;
+            whole.walker = Within(whole.walker, whole.mobility);
             st.parts.push_back(whole);
         }
         st.stranded = !g.boat && Stranded(gs, side, st.parts.back().walker, st.square);
@@ -538,7 +565,14 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
             if (walk.moves > horizon) {
                 walk.slack = 0;
             }
-            if (walk.moves > horizon && !part.walker.boat) {
+            // A step dearer than the part's mobility is taken with friends
+            // who have joined it: a way over it counts only in a stack
+            // whose mobility pays for it.
+            const Way helped = Helped(s, st, part, l, terrain);
+            if (helped.moves < walk.moves) {
+                ways.push_back(helped);
+            }
+            if (std::min(walk.moves, helped.moves) > horizon && !part.walker.boat) {
                 boatUsers |= 1u << index;
                 ways = ByBoat(s, st, part, l, terrain);
             }
@@ -555,7 +589,8 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
             }
             const double slack = way.slack - (split || way.leaves ? w_.split : 0.0);
             next.Join(stacks, characters, moves, horizon,
-                      Stack{part.attack, part.weakest, slack, part.mobility});
+                      Stack{part.attack, static_cast<std::int16_t>(part.mobility),
+                            static_cast<std::uint8_t>(way.need), part.weakest, slack});
         }
         if (walks && (part.characters > kStack || !here)) {
             lones.push_back({part.attack, part.weakest, cost,
@@ -571,11 +606,42 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
         for (const Escort& e : Escorts(s, st, l, terrain)) {
             const Part& other = e.friends->parts.back();
             next.Join(stacks, whole.characters + other.characters, e.way.moves, horizon,
-                      Stack{whole.attack + other.attack, std::min(whole.weakest, other.weakest),
-                            e.way.slack, whole.mobility + other.mobility});
+                      Stack{whole.attack + other.attack,
+                            static_cast<std::int16_t>(whole.mobility + other.mobility), 0,
+                            std::min(whole.weakest, other.weakest), e.way.slack});
         }
     }
     stacks = next;
+}
+
+// The part's way to `l` where friends who join it on the way pay for the
+// steps dearer than its own mobility; none where it needs no help, and
+// none for one who cannot take a first step alone: a friend fetches him.
+Plans::Way Plans::Helped(const Side& s, const Striker& st, const Part& part, Sq l,
+                         std::uint8_t terrain) const {
+    Way way;
+    Walker any = part.walker;
+    any.most = kAnyStep;
+    const int dearest = travel_.DearestStep(any);
+    if (st.stuck || part.walker.most >= dearest || part.mobility <= 0 ||
+        !MayStand(m_, any, terrain)) {
+        return way;
+    }
+    // Nothing to gain where the dear steps are not on the cheapest way, or
+    // where even that is beyond the horizon.
+    const std::uint16_t cheapest = travel_.Cost(any, st.square, l);
+    if (cheapest == travel_.Cost(part.walker, st.square, l) ||
+        MovesFor(cheapest, part.mobility) > Horizon()) {
+        return way;
+    }
+    const Leg leg = s.routes->Walk(any, part.mobility, part.characters, st.square, l);
+    if (leg.moves >= kNoMoves) {
+        return way;
+    }
+    way.moves = leg.moves;
+    way.slack = leg.moves - leg.aside - static_cast<double>(leg.cost) / part.mobility;
+    way.need = dearest;
+    return way;
 }
 
 // A character too slow for the terrain around him moves only with a friend
@@ -609,8 +675,8 @@ std::vector<Plans::Escort> Plans::Escorts(const Side& s, const Striker& st, Sq l
                         [&](const Way& w) { return w.moves <= horizon; })) {
             continue;
         }
-        const Walker both = whole.walker;
         const int mobility = whole.mobility + slow.mobility;
+        const Walker both = Within(whole.walker, mobility);
         if (!MayStand(m_, both, terrain)) {
             continue;
         }
@@ -666,20 +732,29 @@ std::uint32_t Plans::Rerouted(const Side& base, const Side& s, Sq l, std::uint32
         // Only a change on or beside one of its cheapest ways can change it:
         // within one move's units of the cheapest.
         const Part& whole = st.parts.back();
-        const std::uint16_t open = travel_.Cost(whole.walker, st.square, l);
-        if (open == kNoWay) {
-            continue;
-        }
-        const int reach = open + std::max(whole.mobility, 1);
-        const bool near = std::any_of(s.changed.begin(), s.changed.end(), [&](Sq x) {
-            const std::uint16_t by = travel_.CostBy(whole.walker, st.square, x, l);
-            return x != st.square && by != kNoWay && by <= reach;
-        });
-        if (!near) {
+        // With friends' help too, where a part's steps need it.
+        Walker any = whole.walker;
+        any.most = kAnyStep;
+        const auto near = [&](const Walker& w) {
+            const std::uint16_t open = travel_.Cost(w, st.square, l);
+            if (open == kNoWay) {
+                return false;
+            }
+            const int reach = open + std::max(whole.mobility, 1);
+            return std::any_of(s.changed.begin(), s.changed.end(), [&](Sq x) {
+                const std::uint16_t by = travel_.CostBy(w, st.square, x, l);
+                return x != st.square && by != kNoWay && by <= reach;
+            });
+        };
+        if (!near(whole.walker) && (any.most == whole.walker.most || !near(any))) {
             continue;
         }
         for (const Part& part : st.parts) {
+            Walker helped = part.walker;
+            helped.most = kAnyStep;
             if (differs(part.walker, part.mobility, part.characters, st.square) ||
+                (helped.most != part.walker.most &&
+                 differs(helped, part.mobility, part.characters, st.square)) ||
                 (part.alone && differs(part.own, part.ownMobility, 1, st.square))) {
                 out |= 1u << j;
                 break;
@@ -793,7 +868,7 @@ std::vector<Plans::Way> Plans::ByBoat(const Side& s, const Striker& st, const Pa
             way.moves = 0;
             return way;
         }
-        const std::uint16_t cost = travel_.Cost(w, a, b);
+        const std::uint16_t cost = travel_.Cost(Within(w, mobility), a, b);
         if (cost != kNoWay && mobility > 0) {
             way.moves = (cost + mobility - 1) / mobility;
             way.slack = way.moves - static_cast<double>(cost) / mobility;

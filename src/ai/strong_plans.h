@@ -141,6 +141,9 @@ class Plans {
         double slack = 0;     // of the moves, what the ways leave unused
         int crew = 0;         // characters of the boat's group that come along into the stack
         bool leaves = false;  // it leaves the boat's group behind
+        // The dearest step that the part cannot pay alone, which friends in
+        // its stack must help it pay; 0 for none.
+        int need = 0;
     };
     // The best way of each kind, crew and leaving.
     std::vector<Way> ByBoat(const Side& s, const Striker& st, const Part& part, Sq l,
@@ -154,6 +157,8 @@ class Plans {
         const Striker* friends = nullptr;
         Way way;
     };
+    Way Helped(const Side& s, const Striker& st, const Part& part, Sq l,
+               std::uint8_t terrain) const;
     std::vector<Escort> Escorts(const Side& s, const Striker& st, Sq l, std::uint8_t terrain) const;
     int Horizon() const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,

@@ -39,7 +39,8 @@ bool Routes::Closed(Sq s, int characters) const {
 const Travel::Row& Routes::AroundFrom(const Walker& w, int characters, Sq from) const {
     const std::uint32_t key = from | (static_cast<std::uint32_t>(w.gait) << 8) |
                               (w.boat ? 1u << 16 : 0u) | (w.side == 2 ? 1u << 17 : 0u) |
-                              (static_cast<std::uint32_t>(std::min(characters, kStack + 1)) << 18);
+                              (static_cast<std::uint32_t>(std::min(characters, kStack + 1)) << 18) |
+                              (static_cast<std::uint32_t>(w.most) << 21);
     for (const auto& [known, row] : around_) {
         if (known == key) {
             return *row;

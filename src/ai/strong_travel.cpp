@@ -7,7 +7,13 @@
 
 namespace qm::strong {
 Walker WalkerOf(const Group& g) {
-    return Walker{g.gait, g.boat, g.side == 2 ? std::uint8_t{2} : std::uint8_t{1}};
+    return Within(Walker{g.gait, g.boat, g.side == 2 ? std::uint8_t{2} : std::uint8_t{1}},
+                  g.mobility);
+}
+
+Walker Within(Walker w, int mobility) {
+    w.most = static_cast<std::uint8_t>(std::clamp<int>(mobility, 0, kAnyStep));
+    return w;
 }
 
 bool MayStand(const Model& m, const Walker& w, std::uint8_t terrain) {
@@ -19,7 +25,7 @@ bool MayStand(const Model& m, const Walker& w, std::uint8_t terrain) {
 }
 
 Travel::Travel(const Model& m, const Position& p)
-    : m_(m), terrain_(p.terrain), rows_(m.gaits.size() * 4 * kSquareCount) {
+    : m_(m), terrain_(p.terrain), rows_(m.gaits.size() * 4 * (kAnyStep + 1) * kSquareCount) {
     for (const Gait& gait : m.gaits) {
         least_.push_back(*std::min_element(gait.begin(), gait.end()));
     }
@@ -43,7 +49,7 @@ void Travel::Relax(const Walker& w, const Gait& gait, Sq s, int c, Row& cost, Wa
     for (int k = 0; k < n.count; ++k) {
         const Sq t = n.squares.at(static_cast<std::size_t>(k));
         const std::uint8_t terrain = terrain_.at(t);
-        if (!MayStand(m_, w, terrain)) {
+        if (!MayStand(m_, w, terrain) || !Takes(w, gait.at(terrain))) {
             continue;
         }
         const int next = c + gait.at(terrain);
@@ -126,19 +132,30 @@ std::uint16_t Travel::CostBy(const Walker& w, Sq from, Sq by, Sq to) const {
     // A way back costs what the way there does, but for the squares at its
     // ends: each way pays for entering its last square and not its first.
     const std::uint16_t back = Cost(w, to, by);
-    if (there == kNoWay || back == kNoWay) {
+    const Gait& gait = m_.gaits.at(w.gait);
+    if (there == kNoWay || back == kNoWay || !Takes(w, gait.at(terrain_.at(to)))) {
         return kNoWay;
     }
-    const Gait& gait = m_.gaits.at(w.gait);
     return static_cast<std::uint16_t>(there + back - gait.at(terrain_.at(by)) +
                                       gait.at(terrain_.at(to)));
+}
+
+int Travel::DearestStep(const Walker& w) const {
+    const Gait& gait = m_.gaits.at(w.gait);
+    int dearest = 0;
+    for (std::size_t t = 0; t < gait.size(); ++t) {
+        if (MayStand(m_, w, static_cast<std::uint8_t>(t))) {
+            dearest = std::max<int>(dearest, gait.at(t));
+        }
+    }
+    return std::min<int>(dearest, kAnyStep);
 }
 
 int Travel::Moves(const Walker& w, int mobility, Sq from, Sq to) const {
     if (from == to) {
         return 0;
     }
-    return MovesFor(Cost(w, from, to), mobility);
+    return MovesFor(Cost(Within(w, mobility), from, to), mobility);
 }
 
 }  // namespace qm::strong

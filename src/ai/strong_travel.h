@@ -12,6 +12,9 @@ namespace qm::strong {
 
 constexpr std::uint16_t kNoWay = 0xFFFF;
 constexpr int kNoMoves = 1000;
+// No terrain costs more than this a step: a walker whose steps may cost as
+// much takes any step (a flier's own cost is its business).
+constexpr std::uint8_t kAnyStep = 5;
 
 // The moves, one a turn, that a way of `cost` takes a group of `mobility`.
 constexpr int MovesFor(std::uint16_t cost, int mobility) {
@@ -24,7 +27,17 @@ struct Walker {
     std::uint8_t gait = 0;
     bool boat = false;
     std::uint8_t side = 1;
+    // The most one step may cost it: a move never takes a step that costs
+    // more than the group's mobility, however many turns it has.
+    std::uint8_t most = kAnyStep;
 };
+
+// The same walker as far as its mobility lets it step.
+Walker Within(Walker w, int mobility);
+// Whether the walker may take a step of this cost.
+inline bool Takes(const Walker& w, int step) {
+    return w.most >= kAnyStep || step <= w.most;
+}
 
 Walker WalkerOf(const Group& g);
 
@@ -46,8 +59,9 @@ class Travel {
     // The same from `from` to `to` by way of `by`, worked out from the
     // rows of the two ends; kNoWay where there is none.
     std::uint16_t CostBy(const Walker& w, Sq from, Sq by, Sq to) const;
-    // What a step costs the walker at least.
+    // What a step costs the walker at least, and at most where it may stand.
     int LeastStep(const Walker& w) const { return least_.at(w.gait); }
+    int DearestStep(const Walker& w) const;
     // The moves, one a turn, a group of `mobility` needs for it.
     int Moves(const Walker& w, int mobility, Sq from, Sq to) const;
     std::uint8_t TerrainAt(Sq s) const { return terrain_.at(s); }
@@ -63,8 +77,10 @@ class Travel {
     void Around(const Walker& w, Sq from, const std::array<bool, kSquareCount>& closed,
                 Row& cost) const;
     static std::size_t SlotOf(const Walker& w, Sq from) {
-        return ((static_cast<std::size_t>(w.gait) * 2 + (w.boat ? 1 : 0)) * 2 +
-                (w.side == 2 ? 1 : 0)) *
+        return (((static_cast<std::size_t>(w.gait) * 2 + (w.boat ? 1 : 0)) * 2 +
+                 (w.side == 2 ? 1 : 0)) *
+                    (kAnyStep + 1) +
+                std::min(w.most, kAnyStep)) *
                    kSquareCount +
                from;
     }

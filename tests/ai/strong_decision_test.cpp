@@ -742,7 +742,7 @@ TEST(StrongDecision, AfterALongQuietItFetchesAFriendTooSlowToMove) {
     }
     b.Put(1, {"Slow", "S", 1, 1, 6, 6}, 4, 5);
     b.Put(2, {"Friend", "F", 1, 3, 5, 6}, 10, 5);
-    b.Put(3, {"Other", "O", 2, 3, 3, 4}, 16, 5);  // 11 against 4, but not 5 or 6
+    b.Put(3, {"Other", "O", 2, 3, 3, 3}, 16, 5);  // 11 against 3, but not 5
     StrongOptions o;
     o.boldness = 1;
     const StrongAction a = Decide(b, o);
@@ -751,10 +751,10 @@ TEST(StrongDecision, AfterALongQuietItFetchesAFriendTooSlowToMove) {
     EXPECT_LE(EndsOn(a).x, 7) << Describe(a);
 }
 
-// Our group afloat in a stream, the other side's stack on the bank, and a
-// mountain beside it where that stack can never attack it. It goes up the
-// mountain with its boat: left alone on the water, nobody could ever step
-// onto the boat again.
+// Our group afloat in a stream, the other side's stack on one bank, fast
+// enough to climb the mountain there and attack us from it. Our group goes
+// ashore on the far bank, out of its reach, with its boat: left alone on the
+// water, nobody could ever step onto the boat again.
 TEST(StrongDecision, TakesItsBoatAshoreRatherThanLoseItOnTheWater) {
     constexpr int kBoat = 19;
     CraftedBoard b;
@@ -766,13 +766,30 @@ TEST(StrongDecision, TakesItsBoatAshoreRatherThanLoseItOnTheWater) {
     b.Put(1, {"Crew", "C", 1, 5, 5, 5}, 10, 5);
     b.Place(kBoat, 10, 5);
     ASSERT_TRUE(IsBoat(b.Unit(kBoat)));
-    b.Put(2, {"Host", "H", 2, 3, 15, 6}, 16, 5);  // too slow to climb; the crew beats nothing
+    b.Put(2, {"Host", "H", 2, 5, 15, 6}, 16, 5);  // climbs; the crew beats nothing
     const StrongAction a = Decide(b);
     ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
-    EXPECT_EQ(EndsOn(a), (Square{11, 5})) << Describe(a);
+    EXPECT_EQ(EndsOn(a), (Square{9, 5})) << Describe(a);
     EXPECT_NE(std::find(a.selection.begin(), a.selection.end(), static_cast<std::uint8_t>(kBoat)),
               a.selection.end())
         << Describe(a);
+}
+
+// A ridge of mountains between our stack and the only group it can beat,
+// with a pass at its end. A step into a mountain costs more than the
+// stack's mobility, so it can never cross the ridge: it sets out for the
+// pass, not for the foot of the ridge.
+TEST(StrongDecision, AStackTooSlowToClimbGoesRoundTheRidge) {
+    CraftedBoard b;
+    Reserves(b);
+    for (int y = 2; y <= kBoardRows; ++y) {
+        b.SetTerrain(8, y, kMountain);
+    }
+    b.Put(1, {"Stack", "S", 1, 3, 14, 8}, 5, 5);
+    b.Put(2, {"Other", "O", 2, 3, 1, 4}, 12, 5);
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    EXPECT_LT(EndsOn(a).y, 5) << Describe(a);
 }
 
 // A full stack at the end of a causeway, its only way out through the
