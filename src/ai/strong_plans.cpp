@@ -634,13 +634,23 @@ Plans::Way Plans::Helped(const Side& s, const Striker& st, const Part& part, Sq 
         MovesFor(cheapest, part.mobility) > Horizon()) {
         return way;
     }
-    const Leg leg = s.routes->Walk(any, part.mobility, part.characters, st.square, l);
+    // The friends need pay only for the dearest step of the cheapest way:
+    // one through a wood needs less of them than one over a mountain.
+    Walker helped = any;
+    for (int step = part.walker.most + 1; step < dearest; ++step) {
+        helped.most = static_cast<std::uint8_t>(step);
+        if (travel_.Cost(helped, st.square, l) == cheapest) {
+            break;
+        }
+        helped = any;
+    }
+    const Leg leg = s.routes->Walk(helped, part.mobility, part.characters, st.square, l);
     if (leg.moves >= kNoMoves) {
         return way;
     }
     way.moves = leg.moves;
     way.slack = leg.moves - leg.aside - static_cast<double>(leg.cost) / part.mobility;
-    way.need = dearest;
+    way.need = helped.most >= kAnyStep ? dearest : helped.most;
     return way;
 }
 

@@ -62,39 +62,48 @@ TEST(StrongTravel, AMoveTakesOnlyTheStepsItsMobilityPaysFor) {
     }
 }
 
-// A ridge that no one of them can climb alone: two who join can, and their
-// plans count the attack across it; one alone has none.
-TEST(StrongTravel, FriendsWhoJoinCrossARidgeNoneOfThemCanClimbAlone) {
+// A wall that none of them can cross alone: friends who join can where
+// their mobility together pays for a step of it, and their plans count the
+// attack across it with all of them; one alone has none.
+TEST(StrongTravel, FriendsWhoJoinCrossAWallNoneOfThemCanCrossAlone) {
     struct Case {
         const char* what;
-        int friends;  // of mobility 3, attack 9 each, behind the ridge
-        bool reaches;
+        std::uint8_t wall;
+        std::vector<int> mobilities;  // of friends of attack 9 behind the wall
+        int attack;                   // of the best attack on the prey; 0 for none
     };
     const Case cases[] = {
-        {"one alone", 1, false},
-        {"two who may join", 2, true},
+        {"one alone at a ridge", kMountain, {3}, 0},
+        {"two at a ridge, 3 and 3", kMountain, {3, 3}, 18},
+        {"two at a ridge, 1 and 3", kMountain, {1, 3}, 0},
+        {"two at a wood, 1 and 3", kForest, {1, 3}, 18},
     };
     for (const Case& c : cases) {
         CraftedBoard b;
         // Reserves that attack no one, so that no kill ends the game.
         b.Put(14, {"Reserve", "R1", 1, 1, 0, 30}, 1, 10);
         b.Put(15, {"Reserve", "R2", 2, 1, 0, 30}, 18, 10);
-        Wall(b, {8}, kMountain);
-        for (int k = 0; k < c.friends; ++k) {
-            b.Put(1 + k, {"Climber", "C" + std::to_string(k), 1, 3, 9, 5}, 5, 4 + 2 * k);
+        Wall(b, {8}, c.wall);
+        for (std::size_t k = 0; k < c.mobilities.size(); ++k) {
+            b.Put(static_cast<int>(1 + k),
+                  {"Friend", "F" + std::to_string(k), 1,
+                   static_cast<std::uint8_t>(c.mobilities.at(k)), 9, 5},
+                  7, static_cast<int>(4 + 2 * k));
         }
-        b.Put(3, {"Prey", "P", 2, 3, 1, 2}, 12, 5);
+        b.Put(3, {"Prey", "P", 2, 3, 1, 2}, 10, 5);
         const strong::Model m = strong::ModelOf(b.w.g);
         const strong::Position p = strong::PositionOf(b.w.g);
         const strong::Groups gs = strong::GroupsOf(m, p);
         const strong::Travel travel(m, p);
         strong::Plans plans(m, travel);
         plans.SetRoot(gs);
-        bool reaches = false;
+        int attack = 0;
         for (const strong::Plans::Best& best : plans.Explain(p, gs, 1, 1)) {
-            reaches = reaches || best.target == strong::SquareIndex(12, 5);
+            if (best.target == strong::SquareIndex(10, 5)) {
+                attack = best.attack;
+            }
         }
-        EXPECT_EQ(reaches, c.reaches) << c.what;
+        EXPECT_EQ(attack, c.attack) << c.what;
     }
 }
 
