@@ -526,7 +526,15 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
     const int horizon = Horizon();
     const Striker& st = s.strikers.at(static_cast<std::size_t>(index));
     ++work_;
-    Table next = stacks;
+    // Every part joins the stacks as they were before this striker came: it
+    // is in a stack once. Kept only once it joins any.
+    std::optional<Table> before;
+    const auto join = [&](int characters, int moves, const Stack& st) {
+        if (!before) {
+            before.emplace(stacks);
+        }
+        stacks.Join(*before, characters, moves, horizon, st);
+    };
     const bool here = st.square == l;
     std::vector<Way> ways;
     for (std::size_t c = here ? st.parts.size() - 1 : 0; c < st.parts.size(); ++c) {
@@ -588,9 +596,9 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
                 continue;
             }
             const double slack = way.slack - (split || way.leaves ? w_.split : 0.0);
-            next.Join(stacks, characters, moves, horizon,
-                      Stack{part.attack, static_cast<std::int16_t>(part.mobility),
-                            static_cast<std::uint8_t>(way.need), part.weakest, slack});
+            join(characters, moves,
+                 Stack{part.attack, static_cast<std::int16_t>(part.mobility),
+                       static_cast<std::uint8_t>(way.need), part.weakest, slack});
         }
         if (walks && (part.characters > kStack || !here)) {
             lones.push_back({part.attack, part.weakest, cost,
@@ -605,13 +613,12 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
         const Part& whole = st.parts.back();
         for (const Escort& e : Escorts(s, st, l, terrain)) {
             const Part& other = e.friends->parts.back();
-            next.Join(stacks, whole.characters + other.characters, e.way.moves, horizon,
-                      Stack{whole.attack + other.attack,
-                            static_cast<std::int16_t>(whole.mobility + other.mobility), 0,
-                            std::min(whole.weakest, other.weakest), e.way.slack});
+            join(whole.characters + other.characters, e.way.moves,
+                 Stack{whole.attack + other.attack,
+                       static_cast<std::int16_t>(whole.mobility + other.mobility), 0,
+                       std::min(whole.weakest, other.weakest), e.way.slack});
         }
     }
-    stacks = next;
 }
 
 // The part's way to `l` where friends who join it on the way pay for the
