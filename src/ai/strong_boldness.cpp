@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/strong_giveaway.h"
 #include "ai/strong_plans.h"
 #include "ai/strong_search.h"
 
@@ -131,6 +132,11 @@ void Charge(const StrongOptions& o, const strong::Model& m, const strong::Positi
 
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a) {
     return CannotWin(a) && (o.desperation <= 0 || !o.locked);
+}
+
+bool StakesTheGameInALock(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
+                          const StrongAction& a, const std::vector<strong::Outcome>& outcomes) {
+    return o.locked && o.desperation > 0 && CannotWin(a) && strong::StakesTheGame(m, p, outcomes);
 }
 
 double BurnWorth(const strong::Model& m, const strong::Position& p, const StrongAction& a) {

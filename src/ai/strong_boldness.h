@@ -3,6 +3,7 @@
 #include "ai/strong_actions.h"
 #include "ai/strong_evaluation.h"
 #include "ai/strong_model.h"
+#include "ai/strong_outcomes.h"
 
 namespace qm {
 
@@ -39,6 +40,11 @@ void LookFurther(const StrongOptions& o, strong::PlanWeights& w);
 // Whether the action is left out: a roll that cannot be won only costs a
 // character, which a side gives away only in a lock.
 bool NotWorthLookingAt(const StrongOptions& o, const StrongAction& a);
+// Whether a character given away in a lock with `a`, which may turn out as
+// `outcomes`, would stake the game on the lure (StakesTheGame): that
+// give-away is left out.
+bool StakesTheGameInALock(const StrongOptions& o, const strong::Model& m, const strong::Position& p,
+                          const StrongAction& a, const std::vector<strong::Outcome>& outcomes);
 
 // What boldness adds to an action's worth, and what burning a building
 // that shelters the enemy is worth for its own sake.

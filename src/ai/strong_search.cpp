@@ -197,7 +197,8 @@ std::optional<StrongChoice> ChooseStrongAction(const GameState& g, const StrongO
     std::vector<std::size_t> moves;
     std::vector<std::size_t> close;
     for (std::size_t k = 0; k < actions.size(); ++k) {
-        if (NotWorthLookingAt(o, actions[k])) {
+        if (NotWorthLookingAt(o, actions[k]) ||
+            StakesTheGameInALock(o, search.model(), search.root(), actions[k], outcomes[k])) {
             continue;
         }
         (actions[k].kind == StrongActionKind::Move ? moves : close).push_back(k);

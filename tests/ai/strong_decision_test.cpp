@@ -400,6 +400,40 @@ TEST(StrongDecision, GivesCharactersAwayOnlyInATrueLock) {
     }
 }
 
+// A lock as above, with the pair all we have. Where the defense of the
+// pair is in the character a lost attack costs, what is left of it could
+// then be beaten more often than not: a player who attacks what he can
+// beat would take that opening and end the game. It gives no character
+// away there.
+TEST(StrongDecision, DoesNotStakeTheGameOnGivingACharacterAway) {
+    struct Case {
+        const char* what;
+        std::uint8_t wallDefense, spareDefense;
+        bool attacks;
+    };
+    const Case cases[] = {
+        {"the wall holds alone", 9, 1, true},      // 12 against 9: never won
+        {"the spare held the wall", 4, 6, false},  // 12 against 4: won on 1 to 3
+    };
+    for (const Case& c : cases) {
+        for (const double desperation : {1.0, 3.0}) {
+            CraftedBoard b;
+            b.Put(1, {"Wall", "W", 1, 3, 6, c.wallDefense}, 8, 5);
+            b.Put(2, {"Spare", "S", 1, 3, 1, c.spareDefense}, 8, 5);
+            b.Put(3, {"Rock", "R", 2, 3, 9, 9}, 9, 5);
+            b.Put(4, {"Rock", "Q", 2, 3, 3, 4}, 9, 5);
+            b.Put(5, {"Hoard", "HO", 2, 1, 0, 20}, 18, 1);  // they are ahead
+            b.SetTerrain(9, 5, kForest);  // 7 against 15; theirs 12 against our 10
+            StrongOptions o;
+            o.desperation = desperation;
+            o.questions.warnedAttacks = true;
+            const StrongAction a = Decide(b, o);
+            EXPECT_EQ(AttacksSomehow(a, {9, 5}), c.attacks)
+                << c.what << ", desperation " << desperation << ": " << Describe(a);
+        }
+    }
+}
+
 // The only group it can beat is fourteen moves off, beyond the usual
 // horizon: after a long quiet spell it sets out for it.
 TEST(StrongDecision, AfterALongQuietItSetsOutForATargetFarOff) {
