@@ -80,6 +80,45 @@ bool Gathering::Holds(const Position& p, Sq square, int defense) const {
     return true;
 }
 
+bool Gathering::Exposed(const Position& p, const Groups& gs, const Group& g) const {
+    const std::uint8_t terrain = p.terrain.at(g.square);
+    const TerrainEffect* e = m_.Effect(terrain);
+    if (e == nullptr || !e->known) {
+        return false;
+    }
+    const int stepIn = m_.gaits.at(0).at(terrain);
+    const Neighbours& n = NeighboursOf(g.square);
+    for (int j = 0; j < gs.count; ++j) {
+        const Group& h = gs.list.at(static_cast<std::size_t>(j));
+        if (h.side != m_.enemy || h.characters == 0 || h.attack == 0) {
+            continue;
+        }
+        const Walker walker = WalkerOf(h);
+        for (int k = 0; k < n.count; ++k) {
+            const Sq l = n.squares.at(static_cast<std::size_t>(k));
+            const Group* there = gs.At(l);
+            if (l != h.square && there != nullptr && there->characters > 0) {
+                continue;
+            }
+            const std::uint16_t cost = l == h.square ? 0 : travel_.Cost(walker, h.square, l);
+            if (cost == kNoWay || cost > h.mobility) {
+                continue;
+            }
+            // With the Attack button from there, or by running in.
+            if (e->attackable && !e->burns && Winnable(h.attack, g.defense + e->defenseBonus)) {
+                return true;
+            }
+            const TerrainEffect* from = m_.Effect(p.terrain.at(l));
+            const int down = from != nullptr ? from->attackDown : 0;
+            if (e->directAttackable && !e->water && cost + stepIn <= h.mobility &&
+                Winnable(h.attack + down, g.defense + e->directDefenseBonus)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 double Gathering::Joined(const Position& after, const Group& movers, const Group& friends) const {
     std::uint64_t key = static_cast<std::uint64_t>(friends.square) << 32;
     for (int k = 0; k < movers.memberCount; ++k) {
@@ -98,11 +137,16 @@ double Gathering::Joined(const Position& after, const Group& movers, const Group
     return v;
 }
 
-double Gathering::Worth(const Position& after, Sq to, double now) const {
+double Gathering::Worth(const Position& after, Sq from, Sq to, double now) const {
     const Groups gs = GroupsOf(m_, after);
     const Group* movers = gs.At(to);
     if (movers == nullptr || movers->side != m_.me || movers->characters == 0 ||
         movers->mobility <= 0) {
+        return 0;
+    }
+    const Group* left = gs.At(from);
+    if (left != nullptr && left->side == m_.me && left->characters > 0 &&
+        Exposed(after, gs, *left)) {
         return 0;
     }
     const Walker walker = WalkerOf(*movers);

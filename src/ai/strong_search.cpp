@@ -62,7 +62,8 @@ class Search {
             return 0;
         }
         const Square to = a.path.back();
-        return gathering_.Worth(outcomes.front().position, strong::SquareIndex(to.x, to.y), now);
+        return gathering_.Worth(outcomes.front().position, strong::SquareIndex(a.from.x, a.from.y),
+                                strong::SquareIndex(to.x, to.y), now);
     }
 
     // The action's worth after the other side's best answer; `gathers` is

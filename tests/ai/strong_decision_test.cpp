@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ai/strong_evaluation.h"
 #include "ai/strong_outcomes.h"
@@ -760,6 +761,40 @@ TEST(StrongDecision, SetsOutToJoinAFriendWhereTheTwoHold) {
     ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
     EXPECT_EQ(a.from, (Square{3, 5})) << Describe(a);
     EXPECT_EQ(EndsOn(a), (Square{6, 5})) << Describe(a);
+}
+
+// Scenario 12 after each side's first move. Three of the four on the
+// forest could set out for a stack of four with a friend next turn, but
+// the fourth, left there alone, is within one move of a group of theirs
+// that can beat him: the four go on together.
+TEST(StrongDecision, DoesNotLeaveAFriendBehindToTheOtherSideForAJoinToCome) {
+    CraftedBoard b(12, 1, false);
+    struct On {
+        int x, y;
+        std::vector<int> entries;  // of the roster: characters, then boats
+    };
+    const On placed[] = {
+        {13, 5, {2, 6, 8, 9, 24}},  // B, O, W and L with a boat
+        {12, 8, {1, 19}},
+        {11, 6, {3}},
+        {4, 5, {4, 23}},
+        {6, 5, {5}},
+        {2, 2, {7}},
+        {8, 1, {14, 16, 17, 20}},  // theirs
+        {9, 1, {10, 11, 18, 21}},
+        {5, 5, {12, 13, 15, 22}},
+    };
+    for (const On& on : placed) {
+        for (int entry : on.entries) {
+            b.Place(entry, on.x, on.y);
+        }
+    }
+    b.Redraw();
+    const StrongAction a = Decide(b);
+    const bool leavesOne = a.kind == StrongActionKind::Move && a.from == (Square{13, 5}) &&
+                           std::count_if(a.selection.begin(), a.selection.end(),
+                                         [&](auto u) { return b.Unit(u).IsCharacter(); }) < 4;
+    EXPECT_FALSE(leavesOne) << Describe(a);
 }
 
 // A character too slow to take a step in the wood he stands in, and a
