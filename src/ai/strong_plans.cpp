@@ -627,8 +627,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
 Plans::Way Plans::Helped(const Side& s, const Striker& st, const Part& part, Sq l,
                          std::uint8_t terrain) const {
     Way way;
-    Walker any = part.walker;
-    any.most = kAnyStep;
+    const Walker any = Within(part.walker, kAnyStep);
     const int dearest = travel_.DearestStep(any);
     if (st.stuck || part.walker.most >= dearest || part.mobility <= 0 ||
         !MayStand(m_, any, terrain)) {
@@ -645,11 +644,10 @@ Plans::Way Plans::Helped(const Side& s, const Striker& st, const Part& part, Sq 
     // one through a wood needs less of them than one over a mountain.
     Walker helped = any;
     for (int step = part.walker.most + 1; step < dearest; ++step) {
-        helped.most = static_cast<std::uint8_t>(step);
-        if (travel_.Cost(helped, st.square, l) == cheapest) {
+        if (travel_.Cost(Within(any, step), st.square, l) == cheapest) {
+            helped = Within(any, step);
             break;
         }
-        helped = any;
     }
     const Leg leg = s.routes->Walk(helped, part.mobility, part.characters, st.square, l);
     if (leg.moves >= kNoMoves) {
@@ -750,8 +748,7 @@ std::uint32_t Plans::Rerouted(const Side& base, const Side& s, Sq l, std::uint32
         // within one move's units of the cheapest.
         const Part& whole = st.parts.back();
         // With friends' help too, where a part's steps need it.
-        Walker any = whole.walker;
-        any.most = kAnyStep;
+        const Walker any = Within(whole.walker, kAnyStep);
         const auto near = [&](const Walker& w) {
             const std::uint16_t open = travel_.Cost(w, st.square, l);
             if (open == kNoWay) {
@@ -767,8 +764,7 @@ std::uint32_t Plans::Rerouted(const Side& base, const Side& s, Sq l, std::uint32
             continue;
         }
         for (const Part& part : st.parts) {
-            Walker helped = part.walker;
-            helped.most = kAnyStep;
+            const Walker helped = Within(part.walker, kAnyStep);
             if (differs(part.walker, part.mobility, part.characters, st.square) ||
                 (helped.most != part.walker.most &&
                  differs(helped, part.mobility, part.characters, st.square)) ||
