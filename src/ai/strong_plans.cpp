@@ -992,6 +992,17 @@ std::vector<Plans::Way> Plans::ByBoat(const Side& s, const Striker& st, const Pa
     return best;
 }
 
+bool Plans::Pinned(const Group& g) const {
+    const Walker w = WalkerOf(g);
+    const Neighbours& n = NeighboursOf(g.square);
+    for (int k = 0; k < n.count; ++k) {
+        if (travel_.Cost(w, g.square, n.squares.at(static_cast<std::size_t>(k))) <= g.mobility) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int Plans::Horizon() const {
     return std::clamp(w_.horizon, 0, kMostMoves);
 }
@@ -1071,6 +1082,9 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
         mine > 0 ? std::clamp((mine - gs.material.at(side == 1 ? 2 : 1)) / mine, 0.0, 1.0) : 0.0;
     double top = 0;
     double all = 0;
+    // Of those, the other side's attacks on our groups that cannot move.
+    double pinned = 0;
+    bool topPinned = false;
     for (int j = 0; j < gs.count; ++j) {
         const Group& target = gs.list.at(static_cast<std::size_t>(j));
         if (target.side == side || target.side == 0 || target.characters == 0) {
@@ -1190,13 +1204,19 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                          moves - 1 + lone.aside, moves - static_cast<double>(cost) / lone.mobility);
             }
         }
+        const bool stays = side != m_.me && best > 0 && Pinned(target);
+        if (best > top) {
+            topPinned = stays;
+        }
         top = std::max(top, best);
         all += best;
+        pinned += stays ? best : 0.0;
         if (explain != nullptr && best > 0) {
             explain->push_back(why);
         }
     }
-    return top + w_.others * (all - top);
+    const double pinnedBeyond = pinned - (topPinned ? top : 0.0);
+    return top + w_.others * (all - top - pinnedBeyond) + w_.pinned * pinnedBeyond;
 }
 
 }  // namespace qm::strong

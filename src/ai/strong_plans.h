@@ -24,6 +24,10 @@ struct PlanWeights {
     double answered = 0.8;
     // A side attacks once a turn: targets beyond its best count for so much.
     double others = 0.3;
+    // But a group of our side that cannot move off its square cannot get
+    // out of the way either: the other side's attacks on such groups count
+    // for this much beyond its best, since its stack takes them in turn.
+    double pinned = 1.0;
     int horizon = 10;  // moves beyond which an attack counts for nothing
     // 0..: the share of its worth that an attack many moves away keeps for
     // our side however little `wait` leaves of it, lessened by `farWait` for
@@ -161,6 +165,8 @@ class Plans {
                std::uint8_t terrain) const;
     std::vector<Escort> Escorts(const Side& s, const Striker& st, Sq l, std::uint8_t terrain) const;
     int Horizon() const;
+    // Whether no step of one move takes the group off its square.
+    bool Pinned(const Group& g) const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
                    std::vector<Best>* explain, double* likeliestKill = nullptr) const;
 

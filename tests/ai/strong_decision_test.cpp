@@ -797,6 +797,41 @@ TEST(StrongDecision, DoesNotLeaveAFriendBehindToTheOtherSideForAJoinToCome) {
     EXPECT_FALSE(leavesOne) << Describe(a);
 }
 
+// Scenario 1 after five turns. Three of the four on the two boats at
+// (6,1) could sail for the shore and leave the fourth alone on the water
+// without a boat: he could never move again, and the other side's groups
+// with boats can come next to him. A side attacks once a turn, but one who
+// cannot get out of the way is taken in turn all the same: the four go on
+// together.
+TEST(StrongDecision, DoesNotLeaveAFriendBehindForTheOtherSidesNextTarget) {
+    CraftedBoard b(1, 1, false);
+    struct On {
+        int x, y;
+        std::vector<int> entries;  // of the roster: characters, then boats
+    };
+    const On placed[] = {
+        {6, 1, {11, 12, 13, 14, 21, 22}},  // TL, C, LW and S with two boats
+        {15, 3, {15}},
+        {14, 4, {16, 17, 18, 19}},
+        {5, 6, {20}},
+        {10, 1, {9, 10, 23}},  // theirs
+        {14, 7, {7, 8, 24}},
+        {15, 7, {2, 3, 4}},
+        {16, 7, {1, 5, 6}},
+    };
+    for (const On& on : placed) {
+        for (int entry : on.entries) {
+            b.Place(entry, on.x, on.y);
+        }
+    }
+    b.Redraw();
+    const StrongAction a = Decide(b);
+    const bool leavesOne = a.kind == StrongActionKind::Move && a.from == (Square{6, 1}) &&
+                           std::count_if(a.selection.begin(), a.selection.end(),
+                                         [&](auto u) { return b.Unit(u).IsCharacter(); }) < 4;
+    EXPECT_FALSE(leavesOne) << Describe(a);
+}
+
 // A character too slow to take a step in the wood he stands in, and a
 // friend in the open: neither beats the other side's group alone, the two
 // together do. After a long quiet the friend goes to fetch him rather than
