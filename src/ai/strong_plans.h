@@ -165,7 +165,11 @@ class Plans {
                std::uint8_t terrain) const;
     std::vector<Escort> Escorts(const Side& s, const Striker& st, Sq l, std::uint8_t terrain) const;
     int Horizon() const;
-    // Whether no step of one move takes the group off its square.
+    // Whether the group cannot get out of the way: no step of one move
+    // takes it off its square, or it stands without a boat on an islet of
+    // no more than kIslet squares, where whatever comes for it by boat
+    // finds it.
+    static constexpr int kIslet = 8;
     bool Pinned(const Group& g) const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
                    std::vector<Best>* explain, double* likeliestKill = nullptr) const;
