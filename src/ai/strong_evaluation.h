@@ -32,12 +32,14 @@ class Evaluator {
     const Plans& plans() const { return plans_; }
     // The position the decision starts from, which the others differ from
     // by a group or two.
-    void SetRoot(const Position& p) { plans_.SetRoot(GroupsOf(m_, p)); }
+    void SetRoot(const Position& p);
 
   private:
     const Model& m_;
     EvaluationWeights w_;
     Plans plans_;
+    int highGround_ = 0;      // no burning makes or unmakes the highest ground
+    bool rootHolds_ = false;  // the position decided on has a group they never beat
 };
 
 }  // namespace qm::strong

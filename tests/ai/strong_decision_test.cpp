@@ -879,6 +879,40 @@ TEST(StrongDecision, TakesItsBoatAshoreRatherThanLoseItOnTheWater) {
         << Describe(a);
 }
 
+// A scenario's board in the opening. Their stack with its boats beats any
+// three of ours (25 against 19) and picks off a single a turn; only our best
+// four beat it, and that at poor odds (26 against 21). Those four together
+// (defense 25) hold against it wherever they stand. Our trio could go for
+// their pair on the stream instead and leave the fourth alone in the
+// fortress, but a group that can never be beaten can never be picked off:
+// the trio joins the fourth first.
+TEST(StrongDecision, GathersTheGroupTheOtherSideCanNeverBeatFirst) {
+    CraftedBoard b(4, 1, false);
+    const Square trio{6, 8};
+    const Square fourth{2, 9};
+    for (const int entry : {10, 17, 18}) {
+        b.Place(entry, trio.x, trio.y);
+    }
+    b.Place(16, fourth.x, fourth.y);
+    b.Place(15, 7, 7);
+    const struct {
+        int entry;
+        Square at;
+    } others[] = {{12, {7, 3}}, {22, {7, 3}}, {14, {9, 4}}, {23, {9, 4}}, {13, {9, 5}},
+                  {24, {9, 5}}, {1, {14, 2}}, {2, {14, 2}},  {8, {14, 2}}, {9, {14, 2}},
+                  {19, {14, 2}}, {20, {14, 2}}, {3, {14, 8}}, {4, {14, 8}}, {21, {14, 8}},
+                  {5, {9, 7}},  {6, {18, 8}},  {7, {18, 8}}};
+    for (const auto& o : others) {
+        b.Place(o.entry, o.at.x, o.at.y);
+    }
+    b.Redraw();
+    const StrongAction a = Decide(b);
+    ASSERT_EQ(a.kind, StrongActionKind::Move) << Describe(a);
+    const bool trioJoins = a.from == trio && a.selection.size() >= 3 && EndsOn(a) == fourth;
+    const bool fourthJoins = a.from == fourth && EndsOn(a) == trio;
+    EXPECT_TRUE(trioJoins || fourthJoins) << Describe(a);
+}
+
 // A ridge of mountains between our stack and the only group it can beat,
 // with a pass at its end. A step into a mountain costs more than the
 // stack's mobility, so it can never cross the ridge: it sets out for the
