@@ -1,6 +1,7 @@
 #include "ai/strong_plans.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -59,6 +60,8 @@ struct Plans::Stack {
     // pay alone: the part crosses with friends, so the stack holds only
     // where its mobility pays for it. 0 for none.
     std::uint8_t need = 0;
+    // Some of it sails: it follows a target out onto the water.
+    bool afloat = false;
     double weakest = kNobody;
     // Of the moves counted, what the stack's ways leave unused: a group that
     // has come closer is nearer its attack even within the same moves.
@@ -100,9 +103,12 @@ struct Plans::Table {
         if (a.attack < 0) {
             return;
         }
-        const Stack both{
-            a.attack + join.attack, static_cast<std::int16_t>(a.mobility + join.mobility),
-            std::max(a.need, join.need), std::min(a.weakest, join.weakest), a.slack + join.slack};
+        const Stack both{a.attack + join.attack,
+                         static_cast<std::int16_t>(a.mobility + join.mobility),
+                         std::max(a.need, join.need),
+                         a.afloat || join.afloat,
+                         std::min(a.weakest, join.weakest),
+                         a.slack + join.slack};
         if (!both.Holds() && characters >= kStack) {
             return;  // no one can join it any more
         }
@@ -127,6 +133,7 @@ struct Plans::Lone {
     bool here = false;
     int striker = 0;
     int aside = 0;  // a friend in the way steps aside first
+    bool afloat = false;
 };
 
 struct Plans::Launch {
@@ -371,7 +378,14 @@ double AttackGain(const Group& target, double loss, int attack, int defense, dou
                              (odds->lose + kCasualtyAfterWin * odds->win) * loss);
 }
 
-Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), travel_(travel), w_(w) {}
+Plans::Plans(const Model& m, const Travel& travel, PlanWeights w) : m_(m), travel_(travel), w_(w) {
+    for (Sq q = 0; q < kSquareCount; ++q) {
+        const TerrainEffect* e = m_.Effect(travel_.TerrainAt(q));
+        if (e != nullptr && e->water) {
+            water_.push_back(q);
+        }
+    }
+}
 
 Plans::~Plans() = default;
 
@@ -546,6 +560,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
         std::uint16_t cost = 0;
         int aside = 0;
         bool own = false;  // the lone character at its own costs, without the boat
+        bool byBoat = false;
         Way walk;
         if (here) {
             walk.moves = 0;
@@ -583,13 +598,16 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
             if (std::min(walk.moves, helped.moves) > horizon && !part.walker.boat) {
                 boatUsers |= 1u << index;
                 ways = ByBoat(s, st, part, l, terrain);
+                byBoat = true;
             }
         }
         const bool walks = walk.moves <= horizon;
+        const std::size_t sailing = byBoat ? ways.size() : 0;
         if (walks) {
             ways.push_back(walk);
         }
-        for (const Way& way : ways) {
+        for (std::size_t k = 0; k < ways.size(); ++k) {
+            const Way& way = ways.at(k);
             const int moves = way.moves;
             const int characters = part.characters + way.crew;
             if (moves > horizon || characters > kStack) {
@@ -598,12 +616,14 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
             const double slack = way.slack - (split || way.leaves ? w_.split : 0.0);
             join(characters, moves,
                  Stack{part.attack, static_cast<std::int16_t>(part.mobility),
-                       static_cast<std::uint8_t>(way.need), part.weakest, slack});
+                       static_cast<std::uint8_t>(way.need), part.walker.boat || k < sailing,
+                       part.weakest, slack});
         }
         if (walks && (part.characters > kStack || !here)) {
             lones.push_back({part.attack, part.weakest, cost,
                              own ? part.ownMobility : part.mobility,
-                             own ? part.own.gait : part.walker.gait, here, index, aside});
+                             own ? part.own.gait : part.walker.gait, here, index, aside,
+                             !own && part.walker.boat});
         }
     }
     // Or the whole group fetches a friend who cannot move on his own, and
@@ -616,7 +636,7 @@ void Plans::AddStriker(const Side& s, int index, Sq l, std::uint8_t terrain, Tab
             join(whole.characters + other.characters, e.way.moves,
                  Stack{whole.attack + other.attack,
                        static_cast<std::int16_t>(whole.mobility + other.mobility), 0,
-                       std::min(whole.weakest, other.weakest), e.way.slack});
+                       whole.walker.boat, std::min(whole.weakest, other.weakest), e.way.slack});
         }
     }
 }
@@ -1014,6 +1034,15 @@ bool Plans::Pinned(const Group& g) const {
     return true;
 }
 
+// Whether a group with boats can put out onto the water in one move, where
+// a stack without boats never follows it.
+bool Plans::SailsOff(const Group& g) const {
+    const Walker w = WalkerOf(g);
+    return std::any_of(water_.begin(), water_.end(), [&](Sq q) {
+        return q != g.square && travel_.Cost(w, g.square, q) <= g.mobility;
+    });
+}
+
 int Plans::Horizon() const {
     return std::clamp(w_.horizon, 0, kMostMoves);
 }
@@ -1128,10 +1157,24 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
         const double beyond = side == m_.me && target.characters >= characters.at(target.side)
                                   ? w_.finish * w_.win * lead
                                   : 0.0;
-        const auto consider = [&](double gain, int moves, double slack) {
+        // A group with boats that can put out onto the water need not wait
+        // for a stack without boats to gather beside it.
+        int sails = -1;
+        const auto leaves = [&](bool afloat) {
+            if (afloat || !target.boat) {
+                return false;
+            }
+            if (sails < 0) {
+                sails = SailsOff(target) ? 1 : 0;
+            }
+            return sails == 1;
+        };
+        const auto consider = [&](double gain, int moves, double slack, bool afloat) {
             if (moves < 0 || moves > horizon) {
                 return;
             }
+            const double kept =
+                moves > 1 && leaves(afloat) ? std::pow(w_.sailsOff, moves - 1) : 1.0;
             if (likeliestKill != nullptr) {
                 *likeliestKill =
                     std::max(*likeliestKill, KillChance(attackNow, defenseNow) *
@@ -1144,7 +1187,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                 return;
             }
             const double v =
-                gain * discount.at(static_cast<std::size_t>(moves)) * (1 + kCloser * slack);
+                gain * kept * discount.at(static_cast<std::size_t>(moves)) * (1 + kCloser * slack);
             if (v > best) {
                 best = v;
                 why = {target.square, l, viaMove, moves, attackNow, defenseNow, best};
@@ -1170,7 +1213,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                         attackNow = st.attack;
                         defenseNow = buttonDefense;
                         consider(AttackGain(target, st.weakest, st.attack, buttonDefense, beyond),
-                                 moves, st.slack);
+                                 moves, st.slack, st.afloat);
                     }
                     if (byMove && st.mobility >= stepIn) {
                         viaMove = true;
@@ -1178,14 +1221,14 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                         defenseNow = moveDefense;
                         consider(
                             AttackGain(target, st.weakest, st.attack + down, moveDefense, beyond),
-                            moves, st.slack);
+                            moves, st.slack, st.afloat);
                     }
                     if (burned != nullptr && st.attack > buttonDefense + kWarningMargin) {
                         viaMove = false;
                         attackNow = st.attack;
                         defenseNow = burnedDefense;
                         consider(AttackGain(target, st.weakest, st.attack, burnedDefense, beyond),
-                                 moves + 1, st.slack);
+                                 moves + 1, st.slack, st.afloat);
                     }
                 }
             }
@@ -1195,7 +1238,7 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                     attackNow = lone.attack;
                     defenseNow = buttonDefense;
                     consider(AttackGain(target, lone.weakest, lone.attack, buttonDefense, beyond),
-                             0, 0);
+                             0, 0, lone.afloat);
                 }
                 if (!byMove || ownThere || lone.here || lone.mobility <= 0) {
                     continue;
@@ -1212,7 +1255,8 @@ double Plans::Targets(const Position& p, const Groups& gs, std::uint8_t side, st
                 defenseNow = moveDefense;
                 const int moves = (cost + lone.mobility - 1) / lone.mobility;
                 consider(AttackGain(target, lone.weakest, lone.attack + down, moveDefense, beyond),
-                         moves - 1 + lone.aside, moves - static_cast<double>(cost) / lone.mobility);
+                         moves - 1 + lone.aside, moves - static_cast<double>(cost) / lone.mobility,
+                         lone.afloat);
             }
         }
         const bool stays = side != m_.me && best > 0 && Pinned(target);

@@ -58,6 +58,11 @@ struct PlanWeights {
     // none of its groups with a boat can sail to them: nobody can ever step
     // onto them there, and a side cut off that way can never come back.
     double boatLost = 2.0;
+    // A group with boats that can put out onto the water need not wait for
+    // a stack without boats that gathers beside it: a gathering of more
+    // than one move on it keeps this much of its worth for every move
+    // beyond the first.
+    double sailsOff = 0.5;
 };
 
 // The chance that an attack kills everyone on the target's square; 0 for
@@ -171,6 +176,7 @@ class Plans {
     // finds it.
     static constexpr int kIslet = 8;
     bool Pinned(const Group& g) const;
+    bool SailsOff(const Group& g) const;
     double Targets(const Position& p, const Groups& gs, std::uint8_t side, std::uint8_t toMove,
                    std::vector<Best>* explain, double* likeliestKill = nullptr) const;
 
@@ -181,6 +187,7 @@ class Plans {
     std::array<std::unique_ptr<Side>, 3> roots_;
     // Per side, the boats with its groups where the decision starts.
     std::array<std::uint32_t, 3> boatsOf_{};
+    std::vector<Sq> water_;  // the squares of water, which never change
     double BoatsLost(const Groups& gs, std::uint8_t side) const;
     mutable std::uint64_t clock_ = 0;
     mutable long work_ = 0;
