@@ -13,6 +13,7 @@
 #include "ai/strong_travel.h"
 #include "core/terrain.h"
 #include "support/board_builder.h"
+#include "support/root_plans.h"
 
 namespace qm {
 namespace {
@@ -22,7 +23,7 @@ using test::CraftedBoard;
 TEST(StrongPlans, TheOtherSidesAttacksOnGroupsThatCannotGetAwayCountInFull) {
     struct Case {
         const char* what;
-        bool islet;  // ours on three squares of land in the ocean, without a boat
+        bool islet;    // ours on three squares of land in the ocean, without a boat
         double share;  // of the other side's second attack in the value of its attacks
     };
     const Case cases[] = {
@@ -51,12 +52,8 @@ TEST(StrongPlans, TheOtherSidesAttacksOnGroupsThatCannotGetAwayCountInFull) {
         b.Put(5, {"Raider", "RB", 2, 3, 10, 10}, 7, 5);
         b.Put(6, {"Boat", "BT", 0, 0, 0, 0}, 7, 5);
         b.Redraw();
-        const strong::Model m = strong::ModelOf(b.w.g);
-        const strong::Position p = strong::PositionOf(b.w.g);
-        const strong::Groups gs = strong::GroupsOf(m, p);
-        const strong::Travel travel(m, p);
-        strong::Plans plans(m, travel);
-        plans.SetRoot(gs);
+        test::RootPlans root(b.w.g);
+        auto& [m, p, gs, travel, plans] = root;
         std::vector<double> attacks;
         for (const strong::Plans::Best& best : plans.Explain(p, gs, 2, 1)) {
             attacks.push_back(best.value);

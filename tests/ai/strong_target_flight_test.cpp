@@ -12,6 +12,7 @@
 #include "core/terrain.h"
 #include "rules/movement.h"
 #include "support/board_builder.h"
+#include "support/root_plans.h"
 
 namespace qm {
 namespace {
@@ -46,12 +47,8 @@ Attack BestOn(int fromX, bool boat, int waterX, bool together = false) {
         b.Place(kTheirBoat, 10, 5);
         EXPECT_TRUE(IsBoat(b.Unit(kTheirBoat)));
     }
-    const strong::Model m = strong::ModelOf(b.w.g);
-    const strong::Position p = strong::PositionOf(b.w.g);
-    const strong::Groups gs = strong::GroupsOf(m, p);
-    const strong::Travel travel(m, p);
-    strong::Plans plans(m, travel);
-    plans.SetRoot(gs);
+    test::RootPlans root(b.w.g);
+    auto& [m, p, gs, travel, plans] = root;
     Attack best;
     for (const strong::Plans::Best& why : plans.Explain(p, gs, 1, 1)) {
         if (why.target == strong::SquareIndex(10, 5)) {

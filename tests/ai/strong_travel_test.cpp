@@ -11,6 +11,7 @@
 #include "ai/strong_travel.h"
 #include "core/terrain.h"
 #include "support/board_builder.h"
+#include "support/root_plans.h"
 
 namespace qm {
 namespace {
@@ -91,12 +92,8 @@ TEST(StrongTravel, FriendsWhoJoinCrossAWallNoneOfThemCanCrossAlone) {
                   7, static_cast<int>(4 + 2 * k));
         }
         b.Put(3, {"Prey", "P", 2, 3, 1, 2}, 10, 5);
-        const strong::Model m = strong::ModelOf(b.w.g);
-        const strong::Position p = strong::PositionOf(b.w.g);
-        const strong::Groups gs = strong::GroupsOf(m, p);
-        const strong::Travel travel(m, p);
-        strong::Plans plans(m, travel);
-        plans.SetRoot(gs);
+        test::RootPlans root(b.w.g);
+        auto& [m, p, gs, travel, plans] = root;
         int attack = 0;
         for (const strong::Plans::Best& best : plans.Explain(p, gs, 1, 1)) {
             if (best.target == strong::SquareIndex(10, 5)) {
