@@ -1015,7 +1015,7 @@ std::vector<Plans::Way> Plans::ByBoat(const Side& s, const Striker& st, const Pa
 bool Plans::Pinned(const Group& g) const {
     if (!g.boat) {
         // Over land at any cost, however many moves it takes.
-        const Walker land{g.gait, false, g.side == 2 ? std::uint8_t{2} : std::uint8_t{1}, kAnyStep};
+        const Walker land = Within(WalkerOf(g), kAnyStep);
         int room = 0;
         for (int q = 0; q < kSquareCount && room <= kIslet; ++q) {
             room += travel_.Cost(land, g.square, static_cast<Sq>(q)) != kNoWay ? 1 : 0;

@@ -10,7 +10,6 @@
 
 #include "ai/strong_model.h"
 #include "ai/strong_plans.h"
-#include "ai/strong_travel.h"
 #include "core/terrain.h"
 #include "support/board_builder.h"
 #include "support/root_plans.h"

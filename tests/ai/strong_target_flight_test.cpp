@@ -8,7 +8,6 @@
 
 #include "ai/strong_model.h"
 #include "ai/strong_plans.h"
-#include "ai/strong_travel.h"
 #include "core/terrain.h"
 #include "rules/movement.h"
 #include "support/board_builder.h"
